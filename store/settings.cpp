@@ -1,0 +1,60 @@
+#include "store/settings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "store/atomic_file.h"
+#include "store/field_codec.h"
+#include "store/word_reader.h"
+
+namespace {
+
+template <size_t N>
+void ReadField(WordReader& reader, char (&field)[N]) {
+    std::string text = DecodeField(reader.ReadWord());
+    SetField(field, text.data(), text.size());  // a longer word is cut to the field
+}
+
+}  // namespace
+
+void ReadSettings(const char* path, int& popupNotify, short& pollMinutes, MailBoxList& mailBoxes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return;
+    }
+    std::ostringstream content;
+    content << file.rdbuf();
+    WordReader reader(content.str());
+
+    reader.ReadInteger(popupNotify);
+    reader.ReadInteger16(pollMinutes);
+    while (!reader.Failed() && !reader.AtEnd()) {
+        MailBox box;
+        ReadField(reader, box.host);
+        reader.ReadInteger16(box.port);
+        ReadField(reader, box.user);
+        ReadField(reader, box.password);
+        box.status = -1;
+        // A record whose host was read before a failure still counts, with defaults for the
+        // rest; the loop ends there.
+        if (box.host[0] != '\0') {
+            mailBoxes.Add(box);
+        }
+    }
+}
+
+std::string FormatSettings(int popupNotify, short pollMinutes, const MailBoxList& mailBoxes) {
+    std::string text = std::to_string(popupNotify) + ' ' + std::to_string(pollMinutes) + "\r\n";
+    for (unsigned i = 0; i < mailBoxes.Count(); ++i) {
+        const MailBox& box = mailBoxes[i];
+        // The port goes out as the signed value of its 16 bits: 40000 as -25536.
+        text += EncodeField(box.host) + ' ' + std::to_string(static_cast<short>(box.port)) + ' ' +
+                EncodeField(box.user) + ' ' + EncodeField(box.password) + "\r\n";
+    }
+    return text;
+}
+
+void WriteSettings(const char* path, int popupNotify, short pollMinutes,
+                   const MailBoxList& mailBoxes) {
+    ReplaceFileAtomically(path, FormatSettings(popupNotify, pollMinutes, mailBoxes));
+}
