@@ -40,7 +40,9 @@ size_t ReadReply(SOCKET s) {
     return received;
 }
 
-bool ExpectReply(SOCKET s, long code) { return ReadReply(s) > 0 && ReplyCode(lineBuffer) == code; }
+bool ExpectReply(SOCKET s, long code) {
+    return ReadReply(s) > 0 && ReplyCode(lineBuffer) == code;
+}
 
 bool SendBuffer(SOCKET s, size_t length) {
     return send(s, lineBuffer, length, 0) == static_cast<ssize_t>(length);
@@ -95,8 +97,7 @@ bool RunDialogue(SOCKET s, const char* sender, const char* const* lines, int lin
             return false;
         }
     }
-    if (!SendLine(s, ".", "", "\r\n") || !ExpectReply(s, 250) ||
-        !SendLine(s, "QUIT", "", "\r\n")) {
+    if (!SendLine(s, ".", "", "\r\n") || !ExpectReply(s, 250) || !SendLine(s, "QUIT", "", "\r\n")) {
         return false;
     }
     // Any reply to QUIT will do; only a connection closed instead of one counts as failure.

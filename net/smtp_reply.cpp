@@ -13,4 +13,6 @@ bool IsCompleteReply(const char* text, size_t length) {
     return length - lastLine < 4 || text[lastLine + 3] != '-';
 }
 
-long ReplyCode(const char* text) { return std::strtol(text, nullptr, 10); }
+long ReplyCode(const char* text) {
+    return std::strtol(text, nullptr, 10);
+}

@@ -2,7 +2,9 @@
 
 namespace {
 
-bool NeedsEscape(unsigned char c) { return c <= 0x20 || c == 0x7F || c == '%'; }
+bool NeedsEscape(unsigned char c) {
+    return c <= 0x20 || c == 0x7F || c == '%';
+}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') {

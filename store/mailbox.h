@@ -7,7 +7,7 @@
 #include "classlib/array.h"
 
 struct MailBox {
-    char host[64] = {};      // host name or dotted address, at most 63 characters
+    char host[64] = {};  // host name or dotted address, at most 63 characters
     unsigned short port = 110;
     char user[64] = {};      // sent with USER, at most 63 characters
     char password[32] = {};  // sent with PASS, at most 31 characters

@@ -39,7 +39,8 @@ DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size) {
         buffer[0] = '\0';
         return 0;
     }
-    size_t copied = found.size() < size - 1 ? found.size() : size - 1;  // bound: the caller's buffer
+    size_t copied =
+        found.size() < size - 1 ? found.size() : size - 1;  // bound: the caller's buffer
     std::memcpy(buffer, found.data(), copied);
     buffer[copied] = '\0';
     return static_cast<DWORD>(copied);

@@ -61,13 +61,21 @@ int closesocket(SOCKET s) {
     return 0;
 }
 
-int WSAGetLastError() { return lastError; }
+int WSAGetLastError() {
+    return lastError;
+}
 
-int WinsockOpenUses() { return openUses; }
+int WinsockOpenUses() {
+    return openUses;
+}
 
-void SetSocketTimeoutMs(DWORD milliseconds) { timeoutMs = milliseconds; }
+void SetSocketTimeoutMs(DWORD milliseconds) {
+    timeoutMs = milliseconds;
+}
 
-DWORD SocketTimeoutMs() { return timeoutMs; }
+DWORD SocketTimeoutMs() {
+    return timeoutMs;
+}
 
 int ApplySocketTimeouts(SOCKET s) {
     timeval limit{};

@@ -50,8 +50,9 @@ TEST_P(Pop3DialogueTest, ReturnsTheCodeAndSendsExactlyTheseBytes) {
 }
 
 std::vector<ScriptStep> Through(std::vector<ScriptStep> tail) {
-    std::vector<ScriptStep> steps = {Send("+OK POP3 ready\r\n"), ReadLine(), Send("+OK\r\n"),
-                                     ReadLine(), Send("+OK logged in\r\n"), ReadLine()};
+    std::vector<ScriptStep> steps = {
+        Send("+OK POP3 ready\r\n"), ReadLine(), Send("+OK\r\n"), ReadLine(),
+        Send("+OK logged in\r\n"),  ReadLine()};
     steps.insert(steps.end(), tail.begin(), tail.end());
     return steps;
 }
@@ -61,25 +62,27 @@ const std::string kLongGreeting = "+OK " + std::string(300, 'x') + "\r\n";
 INSTANTIATE_TEST_SUITE_P(
     Scripts, Pop3DialogueTest,
     testing::Values(
-        DialogueCase{"Count",
-                     Through({Send("+OK 3 4520\r\n"), ReadLine(), Send("+OK bye\r\n"),
-                              ReadUntilClose()}),
-                     3, kAll},
+        DialogueCase{
+            "Count",
+            Through({Send("+OK 3 4520\r\n"), ReadLine(), Send("+OK bye\r\n"), ReadUntilClose()}), 3,
+            kAll},
         DialogueCase{"EmptyMailbox",
                      Through({Send("+OK 0 0\r\n"), ReadLine(), Send("+OK\r\n"), ReadUntilClose()}),
                      0, kAll},
         DialogueCase{"NegativeGreeting", {Send("-ERR go away\r\n"), ReadUntilClose()}, -3, ""},
         DialogueCase{"UserRefused",
                      {Send("+OK\r\n"), ReadLine(), Send("-ERR who?\r\n"), ReadUntilClose()},
-                     -3, "USER ann\r\n"},
+                     -3,
+                     "USER ann\r\n"},
         DialogueCase{"WrongPassword",
                      {Send("+OK\r\n"), ReadLine(), Send("+OK\r\n"), ReadLine(),
                       Send("-ERR [AUTH] no\r\n"), ReadUntilClose()},
-                     -2, kLogin},
+                     -2,
+                     kLogin},
         DialogueCase{"StatRefused", Through({Send("-ERR locked\r\n"), ReadUntilClose()}), -4,
                      kLogin + "STAT\r\n"},
-        DialogueCase{"ClosedAfterGreeting", {Send("+OK\r\n"), ReadLine(), Close()}, -10,
-                     "USER ann\r\n"},
+        DialogueCase{
+            "ClosedAfterGreeting", {Send("+OK\r\n"), ReadLine(), Close()}, -10, "USER ann\r\n"},
         DialogueCase{"ClosedBeforeGreeting", {Close()}, -10, ""},
         // "+OK" alone carries no count: the next reply is read for it.
         DialogueCase{"CountInALaterReply",
@@ -89,33 +92,36 @@ INSTANTIATE_TEST_SUITE_P(
         DialogueCase{"CountNeverComes", Through({Send("+OK\r\n"), Close()}), -10,
                      kLogin + "STAT\r\n"},
         DialogueCase{"LaterStatReplyNegative",
-                     Through({Send("+OK\r\n"), Pause(100), Send("-ERR\r\n"), ReadUntilClose()}),
-                     -4, kLogin + "STAT\r\n"},
+                     Through({Send("+OK\r\n"), Pause(100), Send("-ERR\r\n"), ReadUntilClose()}), -4,
+                     kLogin + "STAT\r\n"},
         DialogueCase{"QuitRefused",
                      Through({Send("+OK 5 1\r\n"), ReadLine(), Send("-ERR\r\n"), ReadUntilClose()}),
                      5, kAll},
         DialogueCase{"ClosedInsteadOfQuitReply",
                      Through({Send("+OK 5 1\r\n"), ReadLine(), Close()}), 5, kAll},
-        DialogueCase{"NegativeCountIsNoMail",
-                     Through({Send("+OK -3 100\r\n"), ReadLine(), Send("+OK\r\n"),
-                              ReadUntilClose()}),
-                     0, kAll},
-        DialogueCase{"CountAboveSixteenBits",
-                     Through({Send("+OK 70000 1\r\n"), ReadLine(), Send("+OK\r\n"),
-                              ReadUntilClose()}),
-                     32767, kAll},
+        DialogueCase{
+            "NegativeCountIsNoMail",
+            Through({Send("+OK -3 100\r\n"), ReadLine(), Send("+OK\r\n"), ReadUntilClose()}), 0,
+            kAll},
+        DialogueCase{
+            "CountAboveSixteenBits",
+            Through({Send("+OK 70000 1\r\n"), ReadLine(), Send("+OK\r\n"), ReadUntilClose()}),
+            32767, kAll},
         // Each read is one reply: a greeting in two pieces makes its tail the reply to USER.
         DialogueCase{"GreetingInTwoPieces",
-                     {Send("+OK hel"), ReadLine(), Send("lo\r\n"), ReadUntilClose()}, -3,
+                     {Send("+OK hel"), ReadLine(), Send("lo\r\n"), ReadUntilClose()},
+                     -3,
                      "USER ann\r\n"},
         // One read takes 256 bytes; the rest of a longer greeting answers USER.
         DialogueCase{"GreetingLongerThanOneRead",
-                     {Send(kLongGreeting), ReadLine(), ReadUntilClose()}, -3, "USER ann\r\n"}),
+                     {Send(kLongGreeting), ReadLine(), ReadUntilClose()},
+                     -3,
+                     "USER ann\r\n"}),
     [](const testing::TestParamInfo<DialogueCase>& test) { return test.param.name; });
 
 TEST(Pop3Probe, UserAndPasswordGoOutAsStored) {
-    ScriptServer server(Through({Send("+OK 1 1\r\n"), ReadLine(), Send("+OK\r\n"),
-                                 ReadUntilClose()}));
+    ScriptServer server(
+        Through({Send("+OK 1 1\r\n"), ReadLine(), Send("+OK\r\n"), ReadUntilClose()}));
     const std::string user(63, 'u');
     EXPECT_EQ(Check(server, user.c_str(), " p\tw "), 1);
     EXPECT_EQ(server.Received(), "USER " + user + "\r\nPASS  p\tw \r\nSTAT\r\nQUIT\r\n");

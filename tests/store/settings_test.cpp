@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  60,
                  {Box("a.example", 110, "ann", "pw")}},
-        ReadCase{"RecordCutShort", "1 60\r\na.example 2000", 1, 60, {Box("a.example", 2000, "", "")}},
+        ReadCase{
+            "RecordCutShort", "1 60\r\na.example 2000", 1, 60, {Box("a.example", 2000, "", "")}},
         ReadCase{"SixteenBits",
                  "1 70000\r\na.example -25536 u p\r\nb.example 65535 u p\r\n",
                  1,
@@ -139,12 +140,13 @@ TEST(SettingsWrite, WritesEveryRecordAndReadsBackFieldByField) {
     boxes[0].status = 7;  // never stored
     WriteSettings(path.c_str(), 0, -3, boxes);
 
-    EXPECT_EQ(ReadFileBytes(path), "0 -3\r\n"
-                                   "pop.a.example 110 ann secret\r\n"
-                                   "b.example -25536 bob%20smith pass%20word%25\r\n"
-                                   "c.example 1 % %\r\n" +
-                                       std::string(63, 'h') + " -1 " + std::string(63, 'u') +
-                                       " " + std::string(31, 'p') + "\r\n");
+    EXPECT_EQ(ReadFileBytes(path),
+              "0 -3\r\n"
+              "pop.a.example 110 ann secret\r\n"
+              "b.example -25536 bob%20smith pass%20word%25\r\n"
+              "c.example 1 % %\r\n" +
+                  std::string(63, 'h') + " -1 " + std::string(63, 'u') + " " +
+                  std::string(31, 'p') + "\r\n");
 
     Loaded loaded;
     Load(path, loaded);

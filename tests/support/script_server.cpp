@@ -40,11 +40,21 @@ int BindLoopback(unsigned short& port) {
 
 }  // namespace
 
-ScriptStep Send(std::string bytes) { return {ScriptStep::kSend, std::move(bytes), 0}; }
-ScriptStep ReadLine() { return {ScriptStep::kReadLine, {}, 0}; }
-ScriptStep Pause(int milliseconds) { return {ScriptStep::kPause, {}, milliseconds}; }
-ScriptStep Close() { return {ScriptStep::kClose, {}, 0}; }
-ScriptStep ReadUntilClose() { return {ScriptStep::kReadUntilClose, {}, 0}; }
+ScriptStep Send(std::string bytes) {
+    return {ScriptStep::kSend, std::move(bytes), 0};
+}
+ScriptStep ReadLine() {
+    return {ScriptStep::kReadLine, {}, 0};
+}
+ScriptStep Pause(int milliseconds) {
+    return {ScriptStep::kPause, {}, milliseconds};
+}
+ScriptStep Close() {
+    return {ScriptStep::kClose, {}, 0};
+}
+ScriptStep ReadUntilClose() {
+    return {ScriptStep::kReadUntilClose, {}, 0};
+}
 
 ScriptServer::ScriptServer(std::vector<ScriptStep> script) : script_(std::move(script)) {
     listener_ = BindLoopback(port_);

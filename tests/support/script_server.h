@@ -15,10 +15,10 @@ struct ScriptStep {
 
 // Step builders, so a script reads like the dialogue it plays.
 ScriptStep Send(std::string bytes);
-ScriptStep ReadLine();            // waits for one line from the client (up to its LF)
+ScriptStep ReadLine();  // waits for one line from the client (up to its LF)
 ScriptStep Pause(int milliseconds);
-ScriptStep Close();               // closes the connection at once
-ScriptStep ReadUntilClose();      // keeps reading until the client closes
+ScriptStep Close();           // closes the connection at once
+ScriptStep ReadUntilClose();  // keeps reading until the client closes
 
 class ScriptServer {
 public:

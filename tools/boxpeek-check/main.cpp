@@ -8,9 +8,9 @@
 
 #include "check/poll_scheduler.h"
 #include "net/mailbox_status.h"
+#include "platform/kernel/module.h"
 #include "store/settings.h"
 #include "store/settings_path.h"
-#include "platform/kernel/module.h"
 
 namespace {
 
