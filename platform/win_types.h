@@ -27,7 +27,67 @@ constexpr BYTE HIBYTE(WORD w) {
     return static_cast<BYTE>(w >> 8);
 }
 
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+using COLORREF = DWORD;  // 0x00BBGGRR
+
+constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
+constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
+constexpr LONG MAKELONG(WORD low, WORD high) {
+    return static_cast<LONG>(static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16));
+}
+constexpr LPARAM MAKELPARAM(WORD low, WORD high) { return MAKELONG(low, high); }
+constexpr WPARAM MAKEWPARAM(WORD low, WORD high) {
+    return static_cast<WPARAM>(static_cast<DWORD>(MAKELONG(low, high)));
+}
+
+constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
+    return static_cast<COLORREF>(r | (g << 8) | (b << 16));
+}
+constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
+constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
+constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+
+struct POINT {
+    LONG x;
+    LONG y;
+};
+
+struct SIZE {
+    LONG cx;
+    LONG cy;
+};
+
+struct RECT {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+};
+
+// Handles are small integers behind distinct pointer types, so that a window handle cannot be
+// passed where a brush is expected. The low 16 bits of a live window handle are unique.
+#define BOXPEEK_DECLARE_HANDLE(name) \
+    struct name##__;                 \
+    using name = name##__*
+
+BOXPEEK_DECLARE_HANDLE(HINSTANCE);
+BOXPEEK_DECLARE_HANDLE(HWND);
+BOXPEEK_DECLARE_HANDLE(HDC);
+BOXPEEK_DECLARE_HANDLE(HGDIOBJ);
+BOXPEEK_DECLARE_HANDLE(HPEN);
+BOXPEEK_DECLARE_HANDLE(HBRUSH);
+BOXPEEK_DECLARE_HANDLE(HFONT);
+BOXPEEK_DECLARE_HANDLE(HBITMAP);
+BOXPEEK_DECLARE_HANDLE(HPALETTE);
+BOXPEEK_DECLARE_HANDLE(HRGN);
+BOXPEEK_DECLARE_HANDLE(HMENU);
+BOXPEEK_DECLARE_HANDLE(HICON);
+BOXPEEK_DECLARE_HANDLE(HACCEL);
+BOXPEEK_DECLARE_HANDLE(HRSRC);
+BOXPEEK_DECLARE_HANDLE(HGLOBAL);
+using HCURSOR = HICON;
+
 // Module handles name an executable image; this program has one, the null handle.
-struct HINSTANCE__;
-using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE;
