@@ -19,11 +19,15 @@ std::string SettingsPathFor(const std::string& executablePath) {
     return directory + name + ".INI";
 }
 
-std::string SettingsPathOfThisProgram(const char* argv0) {
+std::string ExecutablePathOf(const char* argv0) {
     SetModuleFileNameFallback(argv0);
     char path[PATH_MAX];
     if (GetModuleFileNameA(nullptr, path, sizeof path) == 0) {
-        return SettingsPathFor(argv0 != nullptr ? argv0 : "boxpeek");
+        return argv0 != nullptr ? argv0 : "";
     }
-    return SettingsPathFor(path);
+    return path;
+}
+
+std::string SettingsPathOfThisProgram(const char* argv0) {
+    return SettingsPathFor(ExecutablePathOf(argv0));
 }

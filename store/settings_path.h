@@ -7,8 +7,11 @@
 // "/opt/boxpeek/boxpeek" gives "/opt/boxpeek/boxpeek.INI".
 std::string SettingsPathFor(const std::string& executablePath);
 
-// The settings path of the running program: its real path from the module-file-name
-// function, or argv0 when that cannot be had.
+// The running program's own path: its real path from the module-file-name function, or argv0
+// when that cannot be had.
+std::string ExecutablePathOf(const char* argv0);
+
+// The settings path of the running program.
 std::string SettingsPathOfThisProgram(const char* argv0);
 
 // The directory part of a path, with its final '/' ("" for a bare name).

@@ -8,7 +8,6 @@
 
 #include "check/poll_scheduler.h"
 #include "net/mailbox_status.h"
-#include "platform/kernel/module.h"
 #include "store/settings.h"
 #include "store/settings_path.h"
 
@@ -44,10 +43,7 @@ void PrintHelp() {
 }
 
 std::string DefaultSettingsPath(const char* argv0) {
-    SetModuleFileNameFallback(argv0);
-    char path[4096];
-    std::string program = GetModuleFileNameA(nullptr, path, sizeof path) != 0 ? path : argv0;
-    return DirectoryOf(program) + kDefaultFileName;
+    return DirectoryOf(ExecutablePathOf(argv0)) + kDefaultFileName;
 }
 
 }  // namespace
