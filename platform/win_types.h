@@ -13,6 +13,14 @@ using SHORT = std::int16_t;
 using USHORT = std::uint16_t;
 using LPSTR = char*;
 using LPCSTR = const char*;
+using LPVOID = void*;
+using ATOM = WORD;
+
+// Integers as wide as a pointer, for values that may carry one (window procedures, user data).
+using INT_PTR = std::intptr_t;
+using UINT_PTR = std::uintptr_t;
+using LONG_PTR = std::intptr_t;
+using ULONG_PTR = std::uintptr_t;
 
 constexpr BOOL FALSE = 0;
 constexpr BOOL TRUE = 1;
@@ -91,3 +99,11 @@ using HCURSOR = HICON;
 
 // Module handles name an executable image; this program has one, the null handle.
 using HMODULE = HINSTANCE;
+
+// A resource named by a number below 0x10000 travels in the pointer of a name.
+inline LPCSTR MAKEINTRESOURCEA(WORD id) {
+    return reinterpret_cast<LPCSTR>(static_cast<ULONG_PTR>(id));
+}
+inline bool IS_INTRESOURCE(LPCSTR name) {
+    return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0;
+}
