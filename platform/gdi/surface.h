@@ -4,6 +4,7 @@
 // The surface remembers the bounds of what changed since the display last presented it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,9 +20,11 @@ struct Surface {
     void MarkDirty(const RECT& r);             // clipped to the surface
     RECT TakeDirty();                          // the dirty bounds, then clears them
 
-    std::uint32_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
+    std::uint32_t* Row(int y) {
+        return pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    }
     const std::uint32_t* Row(int y) const {
-        return pixels.data() + static_cast<size_t>(y) * width;
+        return pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     }
 };
 
