@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <grp.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
@@ -41,6 +42,7 @@ constexpr int kPortAttempts = 5;
 struct Identity {
     bool root;
     std::string internalUser;
+    std::string internalGroup;
     std::string loginUser;
     uid_t mailUid;
     gid_t mailGid;
@@ -52,13 +54,14 @@ Identity FindIdentity() {
         if (mail == nullptr || getpwnam("dovenull") == nullptr) {
             throw std::runtime_error("no dovecot/dovenull users: is dovecot-core installed?");
         }
-        return {true, "dovecot", "dovenull", mail->pw_uid, mail->pw_gid};
+        return {true, "dovecot", "dovecot", "dovenull", mail->pw_uid, mail->pw_gid};
     }
     const passwd* self = getpwuid(geteuid());
-    if (self == nullptr) {
-        throw std::runtime_error("the current user has no passwd entry");
+    const group* own = getgrgid(getegid());
+    if (self == nullptr || own == nullptr) {
+        throw std::runtime_error("the current user or group has no name");
     }
-    return {false, self->pw_name, self->pw_name, self->pw_uid, self->pw_gid};
+    return {false, self->pw_name, own->gr_name, self->pw_name, self->pw_uid, own->gr_gid};
 }
 
 void WriteText(const fs::path& path, const std::string& text) {
@@ -251,6 +254,7 @@ void DovecotServer::WriteConfig(DovecotProcesses processes) {
          // A wrong password is answered at once, not after the usual two seconds.
          << "auth_failure_delay = 0\n"
          << "default_internal_user = " << who.internalUser << "\n"
+         << "default_internal_group = " << who.internalGroup << "\n"
          << "default_login_user = " << who.loginUser << "\n"
          << "first_valid_uid = " << who.mailUid << "\n"
          << "first_valid_gid = " << who.mailGid << "\n"

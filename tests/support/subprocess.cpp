@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,11 +24,11 @@ int MillisecondsLeft(Clock::time_point deadline) {
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-// Reaps pid within limitMs; true with its status and usage when it has ended.
-bool Reap(pid_t pid, int limitMs, int& status, rusage& usage) {
+// Reaps pid within limitMs; true with its status when it has ended.
+bool Reap(pid_t pid, int limitMs, int& status) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
     for (;;) {
-        pid_t done = wait4(pid, &status, WNOHANG, &usage);
+        pid_t done = waitpid(pid, &status, WNOHANG);
         if (done == pid) {
             return true;
         }
@@ -123,18 +122,16 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     }
 
     int status = 0;
-    rusage usage{};
-    bool reaped = Reap(pid, result.timedOut ? 0 : MillisecondsLeft(deadline) + 1000, status, usage);
+    bool reaped = Reap(pid, result.timedOut ? 0 : MillisecondsLeft(deadline) + 1000, status);
     if (!reaped) {
         result.timedOut = true;
         kill(pid, SIGTERM);
-        if (!Reap(pid, 2000, status, usage)) {
+        if (!Reap(pid, 2000, status)) {
             kill(pid, SIGKILL);
-            reaped = Reap(pid, 2000, status, usage);
+            reaped = Reap(pid, 2000, status);
         }
     }
     result.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    result.maxRssKb = usage.ru_maxrss;
     if (!reaped) {
         result.failure = "could not reap " + program;
     } else if (WIFEXITED(status)) {

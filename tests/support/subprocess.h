@@ -1,5 +1,8 @@
-// Runs a program to its end as a child process, with what it printed, how it ended, how long
-// it took and its peak memory. For end-to-end tests and the benchmark; no GTest in it.
+// Runs a program to its end as a child process, with what it printed, how it ended and how
+// long it took. For end-to-end tests and the benchmark; no GTest in it.
+//
+// No peak memory here: the kernel counts in a child's peak the image it replaced at exec, and
+// a child spawned from here replaces this process's image (bench/measure_run.c says more).
 #pragma once
 
 #include <string>
@@ -13,7 +16,6 @@ struct ProcessResult {
     std::string out;         // all of its stdout
     std::string err;         // all of its stderr
     double wallSeconds = 0;  // from start to end
-    long maxRssKb = 0;       // its peak resident memory
     std::string failure;     // why it could not be started, if it could not
 };
 
