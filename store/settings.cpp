@@ -1,10 +1,8 @@
 #include "store/settings.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "store/atomic_file.h"
 #include "store/field_codec.h"
+#include "store/file_read.h"
 #include "store/word_reader.h"
 
 namespace {
@@ -18,13 +16,15 @@ void ReadField(WordReader& reader, char (&field)[N]) {
 }  // namespace
 
 void ReadSettings(const char* path, int& popupNotify, short& pollMinutes, MailBoxList& mailBoxes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return;
+    std::string content;
+    if (ReadWholeFile(path, &content)) {
+        ParseSettings(std::move(content), popupNotify, pollMinutes, mailBoxes);
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    WordReader reader(content.str());
+}
+
+void ParseSettings(std::string content, int& popupNotify, short& pollMinutes,
+                   MailBoxList& mailBoxes) {
+    WordReader reader(std::move(content));
 
     reader.ReadInteger(popupNotify);
     reader.ReadInteger16(pollMinutes);

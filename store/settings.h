@@ -15,6 +15,10 @@ constexpr short kDefaultPollMinutes = 60;
 // A malformed file is read up to its first number that does not parse.
 void ReadSettings(const char* path, int& popupNotify, short& pollMinutes, MailBoxList& mailBoxes);
 
+// The same on the file's text, once read.
+void ParseSettings(std::string content, int& popupNotify, short& pollMinutes,
+                   MailBoxList& mailBoxes);
+
 // The file's text, as ReadSettings expects it. Lines end with CR LF.
 std::string FormatSettings(int popupNotify, short pollMinutes, const MailBoxList& mailBoxes);
 

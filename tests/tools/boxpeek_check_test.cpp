@@ -99,6 +99,15 @@ struct UsageCase {
     std::string err;  // exact stderr; "%s" stands for the file's path
 };
 
+TEST(BoxpeekCheckTest, ADirectoryIsNoSettingsFile) {
+    TempDir dir;
+    ProcessResult result = Check({dir.Path()});
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "boxpeek-check: cannot read " + dir.Path() + ": Is a directory\n");
+}
+
 TEST(BoxpeekCheckTest, ExplainsFilesWithoutMailboxesAndFilesItCannotRead) {
     const std::vector<UsageCase> cases = {
         {"empty file", "", false, 0, "", "boxpeek-check: no mailboxes in %s\n"},

@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "check/poll_scheduler.h"
 #include "net/mailbox_status.h"
+#include "store/file_read.h"
 #include "store/settings.h"
 #include "store/settings_path.h"
 
@@ -58,7 +58,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string path = argc == 2 ? argv[1] : DefaultSettingsPath(argv[0]);
-    if (argc == 2 && !std::ifstream(path)) {
+    // A file named on the command line must be there; the default one may not be yet (the
+    // window program writes it at its first exit).
+    std::string content;
+    if (!ReadWholeFile(path.c_str(), &content) && argc == 2) {
         std::fprintf(stderr, "boxpeek-check: cannot read %s: %s\n", path.c_str(),
                      std::strerror(errno));
         return 2;
@@ -67,7 +70,7 @@ int main(int argc, char** argv) {
     int popupNotify = kDefaultPopupNotify;
     short pollMinutes = kDefaultPollMinutes;
     MailBoxList mailBoxes(kMailBoxFirstCapacity, kMailBoxGrowthStep);
-    ReadSettings(path.c_str(), popupNotify, pollMinutes, mailBoxes);
+    ParseSettings(std::move(content), popupNotify, pollMinutes, mailBoxes);
     if (mailBoxes.Count() == 0) {
         std::fprintf(stderr, "boxpeek-check: no mailboxes in %s\n", path.c_str());
         return 0;
