@@ -3,8 +3,6 @@
 
 #include "platform/win_types.h"
 
-using LPVOID = void*;
-
 struct BITMAP {
     LONG bmType;  // 0
     LONG bmWidth;

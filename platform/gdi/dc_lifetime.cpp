@@ -6,6 +6,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/raster.h"
 #include "platform/gdi/rect_math.h"
 #include "platform/gdi/surface_dc.h"
 
@@ -41,13 +42,7 @@ DeviceContext::~DeviceContext() {
 std::uint32_t DeviceContext::PixelOf(COLORREF color) const {
     // Palette-relative forms draw as the plain colour they carry on a true-colour surface.
     std::uint32_t pixel = PixelFromColorRef(color & 0x00FFFFFF);
-    if (monochrome) {
-        // Nearest of black and white, by the usual luminance weights.
-        unsigned luma =
-            (((pixel >> 16) & 0xFF) * 30 + ((pixel >> 8) & 0xFF) * 59 + (pixel & 0xFF) * 11) / 100;
-        return luma >= 128 ? 0xFFFFFF : 0;
-    }
-    return pixel;
+    return monochrome ? NearestMonochrome(pixel) : pixel;
 }
 
 DeviceContext* FindDc(HDC dc) {

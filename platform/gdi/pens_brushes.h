@@ -3,8 +3,6 @@
 
 #include "platform/win_types.h"
 
-using ULONG_PTR = std::uintptr_t;
-
 // Pen styles.
 constexpr int PS_SOLID = 0;
 constexpr int PS_DASH = 1;

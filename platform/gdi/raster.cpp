@@ -52,6 +52,12 @@ bool Rop3UsesPattern(DWORD rop) {
     return ((table >> 4) & 0x0F) != (table & 0x0F);
 }
 
+std::uint32_t NearestMonochrome(std::uint32_t pixel) {
+    unsigned luma =
+        (((pixel >> 16) & 0xFF) * 30 + ((pixel >> 8) & 0xFF) * 59 + (pixel & 0xFF) * 11) / 100;
+    return luma >= 128 ? 0xFFFFFF : 0;
+}
+
 void FillDeviceRect(DeviceContext& dc, const RECT& device, std::uint32_t pixel, int rop2) {
     if (rop2 == R2_NOP) {
         return;

@@ -40,6 +40,10 @@ bool ForEachClipped(DeviceContext& dc, const RECT& device, Draw&& draw) {
     return any;
 }
 
+// Black or white, whichever the pixel is nearer to by the usual luminance weights: what a
+// colour becomes in a monochrome bitmap.
+std::uint32_t NearestMonochrome(std::uint32_t pixel);
+
 // One colour over a device rectangle with a mix mode, clipped.
 void FillDeviceRect(DeviceContext& dc, const RECT& device, std::uint32_t pixel, int rop2);
 
