@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -11,6 +12,25 @@ namespace {
 std::vector<Resource>& Registry() {
     static std::vector<Resource> entries;
     return entries;
+}
+
+// Copies of data that was not 4-byte aligned. A BMP file's DIB starts 14 bytes into the file,
+// and callers read it as a BITMAPINFOHEADER, whose fields need the alignment.
+std::vector<std::unique_ptr<DWORD[]>>& AlignedCopies() {
+    static std::vector<std::unique_ptr<DWORD[]>> copies;
+    return copies;
+}
+
+Resource Aligned(const Resource& resource) {
+    if (reinterpret_cast<std::uintptr_t>(resource.data) % alignof(DWORD) == 0) {
+        return resource;
+    }
+    auto copy = std::make_unique<DWORD[]>((resource.size + sizeof(DWORD) - 1) / sizeof(DWORD));
+    std::memcpy(copy.get(), resource.data, resource.size);
+    Resource aligned = resource;
+    aligned.data = copy.get();
+    AlignedCopies().push_back(std::move(copy));
+    return aligned;
 }
 
 // Handles are the entry's index plus one, so that null stays "none".
@@ -62,11 +82,14 @@ std::ptrdiff_t FindIndex(WORD type, LPCSTR name) {
 }  // namespace
 
 void RegisterResources(std::span<const Resource> resources) {
-    Registry().insert(Registry().end(), resources.begin(), resources.end());
+    for (const Resource& resource : resources) {
+        Registry().push_back(Aligned(resource));
+    }
 }
 
 void ResetResources() {
     Registry().clear();
+    AlignedCopies().clear();
 }
 
 const Resource* LookupResource(WORD type, LPCSTR name) {

@@ -8,7 +8,8 @@
 
 #include "platform/resources/resource_types.h"
 
-// Adds the entries (kept by reference: their data must be static) to the registry.
+// Adds the entries to the registry. Their data must be static: it is kept by reference, except
+// that data not aligned to 4 bytes is copied so that it can be read as the structures it holds.
 void RegisterResources(std::span<const Resource> resources);
 // Forgets every registration; handles given out before become invalid. For tests.
 void ResetResources();

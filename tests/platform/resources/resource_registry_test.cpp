@@ -83,7 +83,9 @@ TEST_F(ResourceRegistryTest, LaterRegistrationHidesEarlierOne) {
     RegisterResources(kReplacement);
     HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(7), MAKEINTRESOURCEA(RT_RCDATA));
     ASSERT_EQ(SizeofResource(nullptr, found), sizeof kSecondBytes);
-    EXPECT_EQ(LockResource(LoadResource(nullptr, found)), kSecondBytes);
+    EXPECT_EQ(
+        std::memcmp(LockResource(LoadResource(nullptr, found)), kSecondBytes, sizeof kSecondBytes),
+        0);
 }
 
 TEST_F(ResourceRegistryTest, ResetForgetsEverythingAndOldHandlesAreDead) {
