@@ -62,9 +62,58 @@ struct LOGFONTA {
 };
 using LOGFONT = LOGFONTA;
 
+// Pitch and family bits of TEXTMETRICA. TMPF_FIXED_PITCH set means the pitch is variable.
+constexpr BYTE TMPF_FIXED_PITCH = 0x01;
+constexpr BYTE TMPF_VECTOR = 0x02;
+constexpr BYTE TMPF_TRUETYPE = 0x04;
+constexpr BYTE TMPF_DEVICE = 0x08;
+
+struct TEXTMETRICA {
+    LONG tmHeight;  // ascent + descent: the height of a line's cell
+    LONG tmAscent;
+    LONG tmDescent;
+    LONG tmInternalLeading;  // room for accents inside tmHeight: tmHeight - character height
+    LONG tmExternalLeading;  // extra room the font suggests between lines
+    LONG tmAveCharWidth;
+    LONG tmMaxCharWidth;
+    LONG tmWeight;
+    LONG tmOverhang;
+    LONG tmDigitizedAspectX;
+    LONG tmDigitizedAspectY;
+    BYTE tmFirstChar;
+    BYTE tmLastChar;
+    BYTE tmDefaultChar;
+    BYTE tmBreakChar;
+    BYTE tmItalic;
+    BYTE tmUnderlined;
+    BYTE tmStruckOut;
+    BYTE tmPitchAndFamily;
+    BYTE tmCharSet;
+};
+using TEXTMETRIC = TEXTMETRICA;
+
 HFONT CreateFontIndirectA(const LOGFONTA* font);
 HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
                   DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
                   DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCSTR faceName);
+
+// Measuring with the DC's font.
+BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics);
+// Width of the characters side by side, and the font's cell height. Tabs and '&' have no
+// special meaning here.
+BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int count, SIZE* size);
+BOOL GetTextExtentPointA(HDC dc, LPCSTR text, int count, SIZE* size);
+// The advance of each character from first to last, into widths[0 .. last - first].
+BOOL GetCharWidthA(HDC dc, UINT first, UINT last, int* widths);
+BOOL GetCharWidth32A(HDC dc, UINT first, UINT last, int* widths);
+// Copies the face name of the DC's font (bounded by size, terminated); returns its length.
+int GetTextFaceA(HDC dc, int size, LPSTR name);
+
 #define CreateFontIndirect CreateFontIndirectA
 #define CreateFont CreateFontA
+#define GetTextMetrics GetTextMetricsA
+#define GetTextExtentPoint32 GetTextExtentPoint32A
+#define GetTextExtentPoint GetTextExtentPointA
+#define GetCharWidth GetCharWidthA
+#define GetCharWidth32 GetCharWidth32A
+#define GetTextFace GetTextFaceA

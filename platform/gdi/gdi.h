@@ -6,6 +6,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/device_caps.h"
 #include "platform/gdi/dib.h"
+#include "platform/gdi/draw_text.h"
 #include "platform/gdi/fill.h"
 #include "platform/gdi/fonts.h"
 #include "platform/gdi/gdi_objects.h"
@@ -16,3 +17,4 @@
 #include "platform/gdi/surface.h"
 #include "platform/gdi/surface_dc.h"
 #include "platform/gdi/sys_colors.h"
+#include "platform/gdi/text_out.h"
