@@ -1,0 +1,98 @@
+// Drawing text must not touch the heap once a font is in use: glyphs are rendered when the
+// face is first realized and drawn from that cache ever after. This binary counts every
+// allocation the program makes, so it runs on its own.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "platform/gdi/gdi.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+long AllocationsDuring(void (*work)(HDC), HDC dc) {
+    long before = allocations.load();
+    work(dc);
+    return allocations.load() - before;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+TEST(TextAllocationTest, DrawingTextAllocatesNothingOnceTheFontIsRealized) {
+    GdiReset();
+    Surface surface;
+    surface.Resize(300, 100);
+    HDC dc = CreateSurfaceDC(&surface, POINT{0, 0}, {RECT{0, 0, 300, 100}});
+    LOGFONTA lf{};
+    lf.lfHeight = -11;
+    std::strcpy(lf.lfFaceName, "MS Sans Serif");
+    HFONT font = CreateFontIndirectA(&lf);
+    HFONT old = SelectObject(dc, font);
+    SIZE warm{};
+    GetTextExtentPoint32A(dc, "x", 1, &warm);  // realizes the face
+
+    struct Case {
+        const char* name;
+        void (*work)(HDC);
+    };
+    const Case cases[] = {
+        {"DrawText with prefix, tabs and word breaks",
+         [](HDC d) {
+             RECT r{0, 0, 120, 100};
+             DrawTextA(d, "&File\tand some words that wrap over lines", -1, &r,
+                       DT_WORDBREAK | DT_EXPANDTABS);
+         }},
+        {"DrawText measuring",
+         [](HDC d) {
+             RECT r{0, 0, 120, 100};
+             DrawTextA(d, "Abc", -1, &r, DT_CALCRECT | DT_CENTER);
+         }},
+        {"TextOut, opaque and underlined",
+         [](HDC d) {
+             SetBkMode(d, OPAQUE);
+             TextOutA(d, 5, 40, "The quick brown fox jumps over the lazy dog", 43);
+         }},
+        {"ExtTextOut clipped",
+         [](HDC d) {
+             RECT r{0, 0, 50, 20};
+             ExtTextOutA(d, 0, 0, ETO_OPAQUE | ETO_CLIPPED, &r, "Mailbox 12 new", 14, nullptr);
+         }},
+        {"extents and metrics",
+         [](HDC d) {
+             SIZE s{};
+             GetTextExtentPoint32A(d, "pop.example.com", 15, &s);
+             TEXTMETRICA tm{};
+             GetTextMetricsA(d, &tm);
+         }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AllocationsDuring(c.work, dc), 0) << c.name;
+    }
+    SelectObject(dc, old);
+    DeleteObject(font);
+    DeleteSurfaceDC(dc);
+    GdiReset();
+}
+
+}  // namespace
