@@ -103,6 +103,10 @@ BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics);
 // special meaning here.
 BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int count, SIZE* size);
 BOOL GetTextExtentPointA(HDC dc, LPCSTR text, int count, SIZE* size);
+// As GetTextExtentPoint32A, and also: into fit, how many characters from the start fit in
+// maxExtent pixels (when fit is given); into dx, the width up to and including each character.
+BOOL GetTextExtentExPointA(HDC dc, LPCSTR text, int count, int maxExtent, int* fit, int* dx,
+                           SIZE* size);
 // The advance of each character from first to last, into widths[0 .. last - first].
 BOOL GetCharWidthA(HDC dc, UINT first, UINT last, int* widths);
 BOOL GetCharWidth32A(HDC dc, UINT first, UINT last, int* widths);
@@ -114,6 +118,7 @@ int GetTextFaceA(HDC dc, int size, LPSTR name);
 #define GetTextMetrics GetTextMetricsA
 #define GetTextExtentPoint32 GetTextExtentPoint32A
 #define GetTextExtentPoint GetTextExtentPointA
+#define GetTextExtentExPoint GetTextExtentExPointA
 #define GetCharWidth GetCharWidthA
 #define GetCharWidth32 GetCharWidth32A
 #define GetTextFace GetTextFaceA

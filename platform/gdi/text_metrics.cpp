@@ -39,6 +39,31 @@ BOOL GetTextExtentPointA(HDC dc, LPCSTR text, int count, SIZE* size) {
     return GetTextExtentPoint32A(dc, text, count, size);
 }
 
+BOOL GetTextExtentExPointA(HDC dc, LPCSTR text, int count, int maxExtent, int* fit, int* dx,
+                           SIZE* size) {
+    DeviceContext* context = FindDc(dc);
+    if (context == nullptr || size == nullptr || count < 0 || (text == nullptr && count > 0)) {
+        return FALSE;
+    }
+    const FontFace& face = SelectedFace(*context);
+    LONG width = 0;
+    int fitting = 0;
+    for (int i = 0; i < count; ++i) {
+        width += face.GlyphFor(static_cast<unsigned char>(text[i])).advance;
+        if (dx != nullptr) {
+            dx[i] = width;
+        }
+        if (width <= maxExtent && fitting == i) {
+            fitting = i + 1;
+        }
+    }
+    if (fit != nullptr) {
+        *fit = fitting;
+    }
+    *size = SIZE{width, face.Height()};
+    return TRUE;
+}
+
 BOOL GetCharWidthA(HDC dc, UINT first, UINT last, int* widths) {
     DeviceContext* context = FindDc(dc);
     if (context == nullptr || widths == nullptr || first > last || last > 0xFF) {

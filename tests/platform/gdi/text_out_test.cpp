@@ -62,6 +62,29 @@ TEST_F(TextOutTest, ClassicFaceNamesGiveTheSansSerifFaceAndCourierIsFixedPitch) 
     EXPECT_EQ(widths[0], widths[2]);
 }
 
+TEST_F(TextOutTest, ExtentsAgreeWithCharacterWidths) {
+    UseFont(MakeFont(-11));
+    const char* text = "Wil&l 12";
+    int widths[256] = {};
+    ASSERT_TRUE(GetCharWidthA(dc_, 0, 255, widths));
+    int dx[8] = {};
+    int fit = -1;
+    SIZE size{};
+    ASSERT_TRUE(GetTextExtentExPointA(dc_, text, 8, 20, &fit, dx, &size));
+    int sum = 0;
+    int fitting = 0;
+    for (int i = 0; i < 8; ++i) {
+        sum += widths[static_cast<unsigned char>(text[i])];
+        EXPECT_EQ(dx[i], sum) << i;
+        fitting += sum <= 20 ? 1 : 0;
+    }
+    EXPECT_EQ(size.cx, sum);
+    EXPECT_EQ(Extent(text).cx, sum);  // '&' is an ordinary character when measuring
+    EXPECT_EQ(fit, fitting);
+    EXPECT_GT(fit, 0);
+    EXPECT_LT(fit, 8);
+}
+
 TEST_F(TextOutTest, BoldIsWiderAndDarker) {
     auto inkOf = [&](LONG weight, LONG* width) {
         UseFont(MakeFont(-11, weight));
