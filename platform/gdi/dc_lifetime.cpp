@@ -6,6 +6,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/palette_object.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/rect_math.h"
 #include "platform/gdi/surface_dc.h"
@@ -40,8 +41,18 @@ DeviceContext::~DeviceContext() {
 }
 
 std::uint32_t DeviceContext::PixelOf(COLORREF color) const {
-    // Palette-relative forms draw as the plain colour they carry on a true-colour surface.
+    // PALETTEINDEX names an entry of the selected palette; PALETTERGB draws as the plain colour
+    // it carries, the surface being true colour.
     std::uint32_t pixel = PixelFromColorRef(color & 0x00FFFFFF);
+    if ((color >> 24) == 0x01) {
+        const auto* palette = FindGdiObjectAs<PaletteObject>(state.palette);
+        size_t index = color & 0xFFFF;
+        pixel = 0;
+        if (palette != nullptr && index < palette->entries.size()) {
+            const PALETTEENTRY& e = palette->entries[index];
+            pixel = PixelFromColorRef(RGB(e.peRed, e.peGreen, e.peBlue));
+        }
+    }
     return monochrome ? NearestMonochrome(pixel) : pixel;
 }
 
