@@ -152,7 +152,8 @@ std::unique_ptr<FontFace> FontFace::Load(const FontRequest& request) {
     FT_Int32 loadFlags = request.antialiased ? FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_MONO;
     FT_Render_Mode renderMode = request.antialiased ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO;
     int maxAdvance = 0;
-    result->pool_.reserve(static_cast<size_t>(ppem) * static_cast<size_t>(ppem) * 160);
+    // Roughly what the printable glyphs cover, so the pool seldom grows while they render.
+    result->pool_.reserve(static_cast<size_t>(ppem) * static_cast<size_t>(ppem) * 100);
     for (int c = 0; c < 256; ++c) {
         auto ch = static_cast<unsigned char>(c);
         Glyph& glyph = result->glyphs_[ch];

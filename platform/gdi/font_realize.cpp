@@ -1,5 +1,6 @@
 #include "platform/gdi/font_realize.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -10,6 +11,7 @@ namespace {
 
 // A logical font of height 0 gets the cell height of the system font.
 constexpr int kDefaultCellHeight = 16;
+constexpr int kLargestHeight = 200;
 
 using FaceKey = std::tuple<std::string, int, int, int, LONG, bool, bool, bool>;
 
@@ -20,10 +22,13 @@ std::map<FaceKey, std::unique_ptr<FontFace>>& Faces() {
 
 FontRequest RequestFor(const LOGFONTA& log) {
     FontRequest request;
+    // Every glyph is rendered up front, so the size is bounded: far above any text this
+    // program shows, far below what would take much memory.
     if (log.lfHeight < 0) {
-        request.pixelsPerEm = -log.lfHeight;
+        request.pixelsPerEm = log.lfHeight < -kLargestHeight ? kLargestHeight : -log.lfHeight;
     } else {
-        request.cellHeight = log.lfHeight > 0 ? log.lfHeight : kDefaultCellHeight;
+        request.cellHeight =
+            log.lfHeight > 0 ? std::min<LONG>(log.lfHeight, kLargestHeight) : kDefaultCellHeight;
     }
     request.weight = log.lfWeight == FW_DONTCARE ? FW_NORMAL : log.lfWeight;
     bool bold = request.weight >= FW_SEMIBOLD;

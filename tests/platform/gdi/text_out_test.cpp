@@ -46,6 +46,18 @@ TEST_F(TextOutTest, PositiveHeightIsTheCellHeight) {
     }
 }
 
+TEST_F(TextOutTest, ExtremeHeightsAreBoundedNotTrusted) {
+    UseFont(MakeFont(-0x7FFFFFFF - 1));
+    LONG huge = Metrics().tmHeight;
+    EXPECT_GT(huge, 100);
+    EXPECT_LT(huge, 400);
+    UseFont(MakeFont(0x7FFFFFFF));
+    EXPECT_LT(Metrics().tmHeight, 400);
+    UseFont(MakeFont(0));  // a sensible default size
+    EXPECT_GT(Metrics().tmHeight, 8);
+    EXPECT_LT(Metrics().tmHeight, 30);
+}
+
 TEST_F(TextOutTest, ClassicFaceNamesGiveTheSansSerifFaceAndCourierIsFixedPitch) {
     UseFont(MakeFont(-11, FW_NORMAL, "sans-serif"));
     const char* sample = "Mailbox Wiiii 0123";
