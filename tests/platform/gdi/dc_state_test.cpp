@@ -80,6 +80,22 @@ TEST_F(DcStateTest, ClipBoxIsInLogicalCoordinates) {
     DeleteSurfaceDC(window);
 }
 
+TEST_F(DcStateTest, ExcludedRectangleIsLeftAlone) {
+    SetViewportOrgEx(dc_, 2, 0, nullptr);
+    EXPECT_EQ(ExcludeClipRect(dc_, 10, 10, 20, 20), COMPLEXREGION);
+    RECT all{-2, 0, 62, 48};
+    InvertRect(dc_, &all);
+    EXPECT_EQ(Pixel(12, 12), kBackground);  // logical (10, 10): excluded
+    EXPECT_EQ(Pixel(21, 19), kBackground);
+    EXPECT_EQ(Pixel(11, 12), ~kBackground & 0xFFFFFF);
+    EXPECT_EQ(Pixel(22, 12), ~kBackground & 0xFFFFFF);
+    EXPECT_EQ(Pixel(15, 20), ~kBackground & 0xFFFFFF);
+    EXPECT_FALSE(PtVisible(dc_, 15, 15));
+    EXPECT_TRUE(PtVisible(dc_, 25, 15));
+    RECT inside{11, 11, 19, 19};
+    EXPECT_FALSE(RectVisible(dc_, &inside));
+}
+
 TEST_F(DcStateTest, OverlappingVisibleRectanglesAreDrawnOnce) {
     HDC window = CreateSurfaceDC(&surface_, POINT{0, 0}, {RECT{0, 0, 10, 10}, RECT{5, 5, 15, 15}});
     // XOR shows a pixel painted twice: it would come back to the background.
