@@ -1,6 +1,5 @@
-// A sheet of text and shapes, written as gdi_samples.png in the test's working directory (the
-// build's tests/platform/gdi) for a person to look at; the checks here only make sure every
-// sample put something on the sheet.
+// A sheet of text and shapes, written as gdi_samples.png in the build's tests/platform/gdi for
+// a person to look at; the checks here only make sure every sample put something on the sheet.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -114,7 +113,7 @@ TEST_F(SampleSheetTest, RendersEverySampleAndWritesThePng) {
               &message, DT_WORDBREAK);
     EXPECT_TRUE(BandHasInk(y, y + 60));
 
-    EXPECT_TRUE(WritePng(surface_, all, "gdi_samples.png"));
+    EXPECT_TRUE(WritePng(surface_, all, BOXPEEK_GDI_SAMPLES_PNG));
 }
 
 }  // namespace
