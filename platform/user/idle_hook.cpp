@@ -1,0 +1,7 @@
+#include "platform/user/idle_hook.h"
+
+#include "platform/user/internal/user_state.h"
+
+void SetIdleHook(std::function<void()> hook) {
+    User().idleHook = std::move(hook);
+}

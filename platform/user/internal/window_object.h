@@ -1,0 +1,49 @@
+// A window as the layer keeps it. Windows live in the window table and are reached through
+// their handles; a pointer to one is good only until the next message is sent, since any
+// window procedure may destroy windows.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/surface.h"
+#include "platform/user/internal/rect_list.h"
+#include "platform/user/internal/window_class_record.h"
+#include "platform/user/window_class.h"
+
+struct Window {
+    HWND handle = nullptr;
+    WindowClassRecord* windowClass = nullptr;
+    WNDPROC proc = nullptr;
+    HINSTANCE instance = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    LONG_PTR id = 0;       // a child's control id
+    HMENU menu = nullptr;  // a top-level window's menu bar
+    std::string text;
+    LONG_PTR userData = 0;
+    std::vector<BYTE> extraBytes;
+
+    Window* parent = nullptr;       // the desktop window for top-level windows
+    HWND owner = nullptr;           // top-level windows only
+    std::vector<Window*> children;  // stacking order: the topmost first
+
+    // Both in the parent's client coordinates (screen coordinates for top-level windows).
+    RECT rect{0, 0, 0, 0};
+    RECT client{0, 0, 0, 0};
+    RECT normalRect{0, 0, 0, 0};  // where a minimized or maximized window returns to
+
+    RectList update;  // in client coordinates
+    bool eraseOnPaint = false;
+    bool frameNeedsPaint = false;
+    bool active = false;  // drawn with an active caption
+    bool destroying = false;
+
+    std::unique_ptr<Surface> surface;  // top-level windows only: where the window tree draws
+
+    bool IsDesktop() const { return parent == nullptr; }
+    bool IsTopLevel() const { return parent != nullptr && parent->parent == nullptr; }
+    bool Visible() const;  // this window and every ancestor
+    Window* TopLevel();    // the top-level window this one is part of (itself if top-level)
+};

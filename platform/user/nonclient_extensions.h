@@ -1,0 +1,22 @@
+// The menu bar and the window scroll bars sit in the frame this layer draws, but are drawn and
+// driven by their own parts of the layer, which register here once at start-up. Without them
+// the frame shows those areas empty and ignores presses there.
+#pragma once
+
+#include "platform/win_types.h"
+
+struct NonClientExtensions {
+    // Draws a window's menu bar into bar (window coordinates) on a window DC.
+    void (*paintMenuBar)(HWND window, HDC dc, const RECT& bar) = nullptr;
+    // Draws a window's scroll bars (window coordinates; a rectangle is empty when absent).
+    void (*paintScrollBars)(HWND window, HDC dc, const RECT& vertical,
+                            const RECT& horizontal) = nullptr;
+    // A press of the left button on the menu bar or a scroll bar (hit: HTMENU, HTVSCROLL or
+    // HTHSCROLL), at a screen point.
+    void (*pressed)(HWND window, LRESULT hit, POINT screen) = nullptr;
+    // WM_SYSCOMMAND with SC_KEYMENU (Alt, F10 or Alt with a letter in lParam) or SC_MOUSEMENU.
+    void (*menuCommand)(HWND window, WPARAM command, LPARAM lParam) = nullptr;
+};
+
+void SetNonClientExtensions(const NonClientExtensions& extensions);
+const NonClientExtensions& GetNonClientExtensions();
