@@ -68,7 +68,11 @@ struct Glyph {
 
 constexpr Glyph kCloseGlyph{
     8, 7, {"##....##", ".##..##.", "..####..", "...##...", "..####..", ".##..##.", "##....##"}};
-constexpr Glyph kMinimizeGlyph{6, 2, {"######", "######"}};
+// The minimize bar sits at the bottom of its box.
+constexpr Glyph kMinimizeGlyph{
+    6,
+    9,
+    {"......", "......", "......", "......", "......", "......", "......", "######", "######"}};
 constexpr Glyph kMaximizeGlyph{9,
                                9,
                                {"#########", "#########", "#.......#", "#.......#", "#.......#",
