@@ -1,7 +1,9 @@
 // Window handles: small integers whose low 16 bits name a slot and whose high bits count the
 // slot's reuse, so that a stale handle does not reach a newer window. A handle cut to its low
 // 16 bits (high word 0 or 0xFFFF) still names its live window, as 16-bit packings of handles
-// in message parameters need.
+// in message parameters need. A slot's first window has generation 1 and freed slots wait
+// until every other slot was used, so in practice a handle is its low word OR 0x00010000, which
+// is how the program's grid packs its handle into a notification.
 #pragma once
 
 #include <cstdint>

@@ -145,7 +145,10 @@ TEST_F(WindowLifetime, HandleCutToSixteenBitsStillNamesTheLiveWindow) {
     HWND top = MakeTopLevel("Top", RECT{0, 0, 300, 200});
     auto full = reinterpret_cast<std::uintptr_t>(top);
     auto low = reinterpret_cast<HWND>(full & 0xFFFF);
-    EXPECT_NE(full >> 16, 0u) << "handles carry a generation above the low word";
+    // A slot's first window has generation 1, and slots are reused only after all the others:
+    // a notification that packs a handle as its low word OR 0x00010000 names the window.
+    EXPECT_EQ(full, (full & 0xFFFF) | 0x10000u);
+    EXPECT_TRUE(IsWindow(reinterpret_cast<HWND>((full & 0xFFFF) | 0x10000u)));
     EXPECT_TRUE(IsWindow(low));
     char text[16];
     GetWindowTextA(low, text, sizeof text);
