@@ -11,12 +11,14 @@ struct NonClientExtensions {
     // Draws a window's scroll bars (window coordinates; a rectangle is empty when absent).
     void (*paintScrollBars)(HWND window, HDC dc, const RECT& vertical,
                             const RECT& horizontal) = nullptr;
-    // A press of the left button on the menu bar or a scroll bar (hit: HTMENU, HTVSCROLL or
-    // HTHSCROLL), at a screen point.
-    void (*pressed)(HWND window, LRESULT hit, POINT screen) = nullptr;
+    // A press of the left button on the menu bar, at a screen point.
+    void (*menuBarPressed)(HWND window, POINT screen) = nullptr;
+    // A press of the left button on a scroll bar (hit: HTVSCROLL or HTHSCROLL).
+    void (*scrollBarPressed)(HWND window, LRESULT hit, POINT screen) = nullptr;
     // WM_SYSCOMMAND with SC_KEYMENU (Alt, F10 or Alt with a letter in lParam) or SC_MOUSEMENU.
     void (*menuCommand)(HWND window, WPARAM command, LPARAM lParam) = nullptr;
 };
 
+// Each part sets only its own fields: read the current set, change yours, write it back.
 void SetNonClientExtensions(const NonClientExtensions& extensions);
 const NonClientExtensions& GetNonClientExtensions();

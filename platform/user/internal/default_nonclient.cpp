@@ -66,9 +66,16 @@ LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam) {
 }
 
 LRESULT LeftButtonDown(HWND window, LRESULT hit, POINT screen) {
-    if (hit == HTMENU || hit == HTVSCROLL || hit == HTHSCROLL) {
-        if (GetNonClientExtensions().pressed) {
-            GetNonClientExtensions().pressed(window, hit, screen);
+    const NonClientExtensions& parts = GetNonClientExtensions();
+    if (hit == HTMENU) {
+        if (parts.menuBarPressed) {
+            parts.menuBarPressed(window, screen);
+        }
+        return 0;
+    }
+    if (hit == HTVSCROLL || hit == HTHSCROLL) {
+        if (parts.scrollBarPressed) {
+            parts.scrollBarPressed(window, hit, screen);
         }
         return 0;
     }
