@@ -1,7 +1,8 @@
 // The probe against a real Dovecot started for the test: counts, refused logins, and the
 // failures before any server answers, each checked the way the check cycle runs it.
-#include <dirent.h>
 #include <gtest/gtest.h>
+
+#include "tests/support/mailboxes.h"
 
 #include <chrono>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "check/poll_scheduler.h"
 #include "net/pop3.h"
+#include "tests/support/descriptors.h"
 #include "tests/support/dovecot_server.h"
 #include "tests/support/script_server.h"
 
@@ -31,25 +33,6 @@ public:
 private:
     const MailBox& box_;
 };
-
-MailBox Box(const char* host, unsigned short port, const char* user, const char* password) {
-    MailBox box;
-    SetField(box.host, host);
-    box.port = port;
-    SetField(box.user, user);
-    SetField(box.password, password);
-    return box;
-}
-
-int OpenDescriptors() {
-    int count = 0;
-    DIR* dir = opendir("/proc/self/fd");
-    while (readdir(dir) != nullptr) {
-        ++count;
-    }
-    closedir(dir);
-    return count;
-}
 
 size_t Occurrences(const std::string& text, const std::string& part) {
     size_t count = 0;
@@ -133,14 +116,14 @@ TEST_F(Pop3DovecotTest, CheckMailboxStoresTheOutcomeAndReleasesEverything) {
         switch (c.target) {
             case Target::kDovecot:
                 server.emplace(std::vector<DovecotUser>{{"ann", "secret", 3}});
-                box = Box("127.0.0.1", server->Port(), c.user, c.password);
+                box = MakeMailBox("127.0.0.1", server->Port(), c.user, c.password);
                 break;
             case Target::kNothing:
-                box = Box("127.0.0.1", UnusedPort(), c.user, c.password);
+                box = MakeMailBox("127.0.0.1", UnusedPort(), c.user, c.password);
                 break;
             case Target::kUnresolvable:
                 // An empty label: refused without asking any name server.
-                box = Box("no..such.host", 110, c.user, c.password);
+                box = MakeMailBox("no..such.host", 110, c.user, c.password);
                 break;
         }
         RecordingWindow window(box);

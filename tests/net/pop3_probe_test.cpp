@@ -1,8 +1,8 @@
 // The probe against scripted servers: the exact bytes it sends and the code it returns.
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include "net/pop3.h"
+#include "tests/support/descriptors.h"
 #include "tests/support/script_server.h"
 
 namespace {
@@ -17,16 +17,6 @@ short Check(ScriptServer& server, const char* user = "ann", const char* password
     }
     WSACleanup();
     return result;
-}
-
-int OpenDescriptors() {
-    int count = 0;
-    DIR* dir = opendir("/proc/self/fd");
-    while (readdir(dir) != nullptr) {
-        ++count;
-    }
-    closedir(dir);
-    return count;
 }
 
 const std::string kLogin = "USER ann\r\nPASS secret\r\n";

@@ -1,24 +1,14 @@
 // Connecting to the mail host: each failure shows its one error box, releases the socket and
 // ends the use of the sockets library.
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "tests/net/smtp_test_fixture.h"
+#include "tests/support/descriptors.h"
 #include "tests/support/script_server.h"
 
 namespace {
-
-int OpenDescriptors() {
-    int count = 0;
-    DIR* dir = opendir("/proc/self/fd");
-    while (readdir(dir) != nullptr) {
-        ++count;
-    }
-    closedir(dir);
-    return count;
-}
 
 constexpr UINT kStopBox = MB_OK | MB_ICONHAND;
 

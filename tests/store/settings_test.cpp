@@ -1,11 +1,13 @@
 #include "store/settings.h"
 
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "tests/support/mailboxes.h"
 
 #include <filesystem>
 
@@ -21,15 +23,6 @@ struct Loaded {
 
 void Load(const std::string& path, Loaded& into) {
     ReadSettings(path.c_str(), into.popupNotify, into.pollMinutes, into.mailBoxes);
-}
-
-MailBox Box(const char* host, unsigned short port, const char* user, const char* password) {
-    MailBox box;
-    SetField(box.host, host);
-    box.port = port;
-    SetField(box.user, user);
-    SetField(box.password, password);
-    return box;
 }
 
 struct ReadCase {
@@ -77,41 +70,49 @@ INSTANTIATE_TEST_SUITE_P(
                  "0 5\r\npop.a.example 110 ann secret\r\n10.0.0.2 995 bob pw\r\n",
                  0,
                  5,
-                 {Box("pop.a.example", 110, "ann", "secret"), Box("10.0.0.2", 995, "bob", "pw")}},
+                 {MakeMailBox("pop.a.example", 110, "ann", "secret"),
+                  MakeMailBox("10.0.0.2", 995, "bob", "pw")}},
         ReadCase{"LinesDoNotMatter",
                  "1\t7\n\n  a.example\n110 ann\tsecret b.example 111 bob pw\n",
                  1,
                  7,
-                 {Box("a.example", 110, "ann", "secret"), Box("b.example", 111, "bob", "pw")}},
+                 {MakeMailBox("a.example", 110, "ann", "secret"),
+                  MakeMailBox("b.example", 111, "bob", "pw")}},
         // The record whose port does not parse is kept with defaults; nothing after it is read.
-        ReadCase{"NonNumericPort",
-                 "1 60\r\na.example 110 ann pw\r\nb.example pop bob pw\r\nc.example 110 c p\r\n",
-                 1,
-                 60,
-                 {Box("a.example", 110, "ann", "pw"), Box("b.example", 110, "", "")}},
+        ReadCase{
+            "NonNumericPort",
+            "1 60\r\na.example 110 ann pw\r\nb.example pop bob pw\r\nc.example 110 c p\r\n",
+            1,
+            60,
+            {MakeMailBox("a.example", 110, "ann", "pw"), MakeMailBox("b.example", 110, "", "")}},
         ReadCase{"FirstLineHalf", "0\r\na.example 110 ann pw\r\n", 0, 60, {}},
         ReadCase{"NoFinalLineEnd",
                  "1 60\r\na.example 110 ann pw",
                  1,
                  60,
-                 {Box("a.example", 110, "ann", "pw")}},
-        ReadCase{
-            "RecordCutShort", "1 60\r\na.example 2000", 1, 60, {Box("a.example", 2000, "", "")}},
-        ReadCase{"SixteenBits",
-                 "1 70000\r\na.example -25536 u p\r\nb.example 65535 u p\r\n",
-                 1,
-                 4464,
-                 {Box("a.example", 40000, "u", "p"), Box("b.example", 65535, "u", "p")}},
-        ReadCase{"OverlongWordsAreCut",
-                 kOverlong.c_str(),
+                 {MakeMailBox("a.example", 110, "ann", "pw")}},
+        ReadCase{"RecordCutShort",
+                 "1 60\r\na.example 2000",
                  1,
                  60,
-                 {Box(std::string(63, 'h').c_str(), 110, "u", std::string(31, 'p').c_str())}},
+                 {MakeMailBox("a.example", 2000, "", "")}},
+        ReadCase{
+            "SixteenBits",
+            "1 70000\r\na.example -25536 u p\r\nb.example 65535 u p\r\n",
+            1,
+            4464,
+            {MakeMailBox("a.example", 40000, "u", "p"), MakeMailBox("b.example", 65535, "u", "p")}},
+        ReadCase{
+            "OverlongWordsAreCut",
+            kOverlong.c_str(),
+            1,
+            60,
+            {MakeMailBox(std::string(63, 'h').c_str(), 110, "u", std::string(31, 'p').c_str())}},
         ReadCase{"EncodedFields",
                  "1 60\r\na.example 110 % pass%20word\r\n",
                  1,
                  60,
-                 {Box("a.example", 110, "", "pass word")}}),
+                 {MakeMailBox("a.example", 110, "", "pass word")}}),
     [](const testing::TestParamInfo<ReadCase>& test) { return test.param.name; });
 
 TEST(SettingsWrite, FirstRunLeavesTheDefaultLine) {
@@ -128,11 +129,11 @@ TEST(SettingsWrite, WritesEveryRecordAndReadsBackFieldByField) {
     std::string path = dir.File("boxpeek.INI");
     MailBoxList boxes(kMailBoxFirstCapacity, kMailBoxGrowthStep);
     const MailBox written[] = {
-        Box("pop.a.example", 110, "ann", "secret"),
-        Box("b.example", 40000, "bob smith", "pass word%"),  // blanks and % must survive
-        Box("c.example", 1, "", ""),                         // empty fields must too
-        Box(std::string(63, 'h').c_str(), 65535, std::string(63, 'u').c_str(),
-            std::string(31, 'p').c_str()),
+        MakeMailBox("pop.a.example", 110, "ann", "secret"),
+        MakeMailBox("b.example", 40000, "bob smith", "pass word%"),  // blanks and % must survive
+        MakeMailBox("c.example", 1, "", ""),                         // empty fields must too
+        MakeMailBox(std::string(63, 'h').c_str(), 65535, std::string(63, 'u').c_str(),
+                    std::string(31, 'p').c_str()),
     };
     for (const MailBox& box : written) {
         boxes.Add(box);
@@ -168,7 +169,7 @@ TEST(SettingsWrite, FileIsPrivateAndNoTemporaryIsLeft) {
     WriteFileBytes(path, "old");
     chmod(path.c_str(), 0644);
     MailBoxList boxes(kMailBoxFirstCapacity, kMailBoxGrowthStep);
-    boxes.Add(Box("a.example", 110, "ann", "secret"));
+    boxes.Add(MakeMailBox("a.example", 110, "ann", "secret"));
     WriteSettings(path.c_str(), 1, 60, boxes);
 
     struct stat info {};
@@ -196,7 +197,7 @@ TEST(SettingsWrite, AFailedWriteLeavesTheOldFileWhole) {
         setrlimit(RLIMIT_FSIZE, &limit);
         MailBoxList boxes(kMailBoxFirstCapacity, kMailBoxGrowthStep);
         for (int i = 0; i < 5; ++i) {
-            boxes.Add(Box("new.example", 110, "someone", "something"));
+            boxes.Add(MakeMailBox("new.example", 110, "someone", "something"));
         }
         WriteSettings(path.c_str(), 1, 60, boxes);
         _exit(0);
