@@ -5,6 +5,7 @@
 #include "platform/display/display_driver.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/cursor.h"
+#include "platform/user/icon.h"
 #include "platform/user/input.h"
 #include "platform/user/internal/default_nonclient.h"
 #include "platform/user/internal/user_state.h"
@@ -193,6 +194,20 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_CTLCOLORSCROLLBAR:
         case WM_CTLCOLORSTATIC:
             return ControlColors(message, reinterpret_cast<HDC>(wParam));
+        case WM_SETICON: {
+            HICON& slot = wParam == ICON_SMALL ? w->smallIcon : w->bigIcon;
+            HICON previous = slot;
+            slot = reinterpret_cast<HICON>(lParam);
+            w->frameNeedsPaint = !EqualRect(&w->rect, &w->client);
+            return reinterpret_cast<LRESULT>(previous);
+        }
+        case WM_GETICON:
+            return reinterpret_cast<LRESULT>(wParam == ICON_SMALL ? w->smallIcon : w->bigIcon);
+        case WM_SETREDRAW:
+            // Redrawing is switched off by hiding the window without drawing anything, as the
+            // platform does: nothing is painted or invalidated until it is switched on again.
+            w->style = wParam ? (w->style | WS_VISIBLE) : (w->style & ~WS_VISIBLE);
+            return 0;
         case WM_QUERYENDSESSION:
         case WM_QUERYOPEN:
             return TRUE;

@@ -15,7 +15,9 @@ struct NonClientExtensions {
     void (*menuBarPressed)(HWND window, POINT screen) = nullptr;
     // A press of the left button on a scroll bar (hit: HTVSCROLL or HTHSCROLL).
     void (*scrollBarPressed)(HWND window, LRESULT hit, POINT screen) = nullptr;
-    // WM_SYSCOMMAND with SC_KEYMENU (Alt, F10 or Alt with a letter in lParam) or SC_MOUSEMENU.
+    // WM_SYSCOMMAND reaching DefWindowProcA with SC_KEYMENU (Alt or F10 alone, lParam 0; Alt
+    // with a character, lParam the character) or SC_MOUSEMENU (a press on the system-menu box:
+    // HTSYSMENU in the low bits, lParam the screen point).
     void (*menuCommand)(HWND window, WPARAM command, LPARAM lParam) = nullptr;
 };
 

@@ -67,6 +67,12 @@ LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam) {
 
 LRESULT LeftButtonDown(HWND window, LRESULT hit, POINT screen) {
     const NonClientExtensions& parts = GetNonClientExtensions();
+    if (hit == HTSYSMENU) {
+        // The system menu opens through a system command, which the program may intercept;
+        // the low bits say where it was pressed.
+        return SendMessageA(window, WM_SYSCOMMAND, SC_MOUSEMENU | static_cast<WPARAM>(hit),
+                            MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+    }
     if (hit == HTMENU) {
         if (parts.menuBarPressed) {
             parts.menuBarPressed(window, screen);

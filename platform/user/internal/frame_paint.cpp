@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/gdi/gdi.h"
+#include "platform/user/icon.h"
 #include "platform/user/internal/frame_layout.h"
 #include "platform/user/internal/user_state.h"
 #include "platform/user/internal/window_dc.h"
@@ -120,7 +121,22 @@ constexpr Glyph kWindowIconFrame{
      "#............#", "#............#", "#............#", "#............#", "#............#",
      "#............#", "##############"}};
 
-void PaintSystemIcon(HDC dc, const RECT& box) {
+// The window's own small icon, else its class's; null for none.
+HICON CaptionIcon(const Window* w) {
+    for (HICON icon : {w->smallIcon, w->bigIcon, w->windowClass->smallIcon, w->windowClass->icon}) {
+        if (icon) {
+            return icon;
+        }
+    }
+    return nullptr;
+}
+
+void PaintSystemIcon(HDC dc, const Window* w, const RECT& box) {
+    if (HICON icon = CaptionIcon(w);
+        icon && DrawIconEx(dc, box.left, box.top, icon, box.right - box.left, box.bottom - box.top,
+                           0, nullptr, DI_NORMAL)) {
+        return;
+    }
     int x = box.left + 1;
     int y = box.top + 2;
     RECT inside{x + 1, y + 3, x + 13, y + 11};
@@ -161,7 +177,7 @@ void PaintCaption(HDC dc, const Window* w, const FrameLayout& f, bool active) {
     Fill(dc, RECT{f.caption.left, f.caption.bottom, f.caption.right, f.caption.bottom + 1},
          COLOR_3DFACE);
     if (!IsRectEmpty(&f.systemMenuBox)) {
-        PaintSystemIcon(dc, f.systemMenuBox);
+        PaintSystemIcon(dc, w, f.systemMenuBox);
     }
     PaintCaptionText(dc, w, f, active);
     if (!IsRectEmpty(&f.closeBox)) {

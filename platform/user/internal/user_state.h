@@ -27,7 +27,8 @@ struct LastPress {
 
 struct CursorRecord {
     CursorShape shape;
-    std::unique_ptr<CursorImage> image;  // the program's own cursors
+    std::unique_ptr<CursorImage> image;  // the program's own cursors and icons
+    std::unique_ptr<CursorImage> small;  // an icon's small picture
     bool system = false;
     bool destroyed = false;  // DestroyCursor while showing: freed once another one shows
 };

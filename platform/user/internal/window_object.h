@@ -23,6 +23,8 @@ struct Window {
     HMENU menu = nullptr;  // a top-level window's menu bar
     std::string text;
     LONG_PTR userData = 0;
+    HICON bigIcon = nullptr;  // WM_SETICON's, shown in place of the class's
+    HICON smallIcon = nullptr;
     std::vector<BYTE> extraBytes;
 
     Window* parent = nullptr;       // the desktop window for top-level windows

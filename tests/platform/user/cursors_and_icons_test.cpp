@@ -1,9 +1,11 @@
-// Cursors: the system's by name, the program's own from its resources, and what the display is
-// told to show.
+// Cursors and icons: the system's cursors by name, the program's own cursors and icons from its
+// resources, what the display is told to show and how icons are drawn.
 #include <cstring>
 #include <vector>
 
 #include "platform/display/headless/headless_driver.h"
+#include "platform/display/headless/headless_screen.h"
+#include "platform/gdi/gdi.h"
 #include "platform/resources/icon_resource.h"
 #include "platform/resources/resource_registry.h"
 #include "tests/platform/user/window_test_support.h"
@@ -11,6 +13,7 @@
 namespace {
 
 constexpr WORD kHelpCursorId = 24000;
+constexpr WORD kFrameIconId = 1001;
 
 void PutLe(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
@@ -18,49 +21,49 @@ void PutLe(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
     }
 }
 
-// A 32 x 32 monochrome .cur file with its hot spot at (5, 7): a black square in the top-left
+// A 32 x 32 monochrome .cur (hot spot (5, 7)) or .ico file: a black square in the top-left
 // quarter, the rest transparent.
-const std::vector<unsigned char>& CursorFile() {
-    static const std::vector<unsigned char> file = [] {
-        std::vector<unsigned char> f;
-        PutLe(f, 0, 2);  // reserved
-        PutLe(f, 2, 2);  // a cursor file
-        PutLe(f, 1, 2);  // one image
-        f.push_back(32);
-        f.push_back(32);
-        f.push_back(0);
-        f.push_back(0);
-        PutLe(f, 5, 2);  // hot spot x
-        PutLe(f, 7, 2);  // hot spot y
-        PutLe(f, 40 + 8 + 128 + 128, 4);
-        PutLe(f, 22, 4);
-        PutLe(f, 40, 4);  // BITMAPINFOHEADER
-        PutLe(f, 32, 4);
-        PutLe(f, 64, 4);  // the colour image and the mask
-        PutLe(f, 1, 2);
-        PutLe(f, 1, 2);
-        for (int i = 0; i < 6; ++i) {
-            PutLe(f, 0, 4);
-        }
-        PutLe(f, 0x000000, 4);                // black
-        PutLe(f, 0xFFFFFF, 4);                // white
-        for (int row = 0; row < 32; ++row) {  // colour bits, bottom row first: all black
-            PutLe(f, 0, 4);
-        }
-        for (int row = 0; row < 32; ++row) {  // mask: opaque (0) only in the top-left quarter
-            bool top = row >= 16;
-            PutLe(f, top ? 0xFFFF0000u : 0xFFFFFFFFu, 4);
-        }
-        return f;
-    }();
-    return file;
+std::vector<unsigned char> PictureFile(bool cursor) {
+    std::vector<unsigned char> f;
+    PutLe(f, 0, 2);  // reserved
+    PutLe(f, cursor ? 2 : 1, 2);
+    PutLe(f, 1, 2);  // one image
+    f.push_back(32);
+    f.push_back(32);
+    f.push_back(0);
+    f.push_back(0);
+    PutLe(f, cursor ? 5 : 1, 2);  // hot spot x, or colour planes
+    PutLe(f, cursor ? 7 : 1, 2);  // hot spot y, or bits per pixel
+    PutLe(f, 40 + 8 + 128 + 128, 4);
+    PutLe(f, 22, 4);
+    PutLe(f, 40, 4);  // BITMAPINFOHEADER
+    PutLe(f, 32, 4);
+    PutLe(f, 64, 4);  // the colour image and the mask
+    PutLe(f, 1, 2);
+    PutLe(f, 1, 2);
+    for (int i = 0; i < 6; ++i) {
+        PutLe(f, 0, 4);
+    }
+    PutLe(f, 0x000000, 4);                // black
+    PutLe(f, 0xFFFFFF, 4);                // white
+    for (int row = 0; row < 32; ++row) {  // colour bits, bottom row first: all black
+        PutLe(f, 0, 4);
+    }
+    for (int row = 0; row < 32; ++row) {  // mask: opaque (0) only in the top-left quarter
+        bool top = row >= 16;
+        PutLe(f, top ? 0xFFFF0000u : 0xFFFFFFFFu, 4);
+    }
+    return f;
 }
 
 class Cursors : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        static const Resource resources[] = {CursorResource(kHelpCursorId, CursorFile())};
+        static const std::vector<unsigned char> cursor = PictureFile(true);
+        static const std::vector<unsigned char> icon = PictureFile(false);
+        static const Resource resources[] = {CursorResource(kHelpCursorId, cursor),
+                                             IconResource(kFrameIconId, icon)};
         RegisterResources(resources);
     }
     void TearDown() override {
@@ -113,6 +116,34 @@ TEST_F(Cursors, ProgramCursorFromItsResources) {
     EXPECT_EQ(headless::Driver().Cursor().image->width, 32);
     SetCursor(arrow);
     EXPECT_FALSE(DestroyCursor(help)) << "gone now";
+}
+
+TEST_F(Cursors, IconsDrawWithTheirTransparencyAndShowInTheCaption) {
+    HICON icon = LoadIconA(nullptr, MAKEINTRESOURCEA(kFrameIconId));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(LoadIconA(nullptr, MAKEINTRESOURCEA(999)), nullptr);
+    RegisterRecordingClass(0, reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_WINDOW + 1)));
+    HWND w = MakeTopLevel("Icon", RECT{100, 100, 300, 300});
+    headless::Pump();
+    HDC dc = GetDC(w);
+    EXPECT_TRUE(DrawIcon(dc, 10, 10, icon));
+    ReleaseDC(w, dc);
+    POINT blackCorner{10, 10};
+    POINT seeThrough{10 + 31, 10 + 31};
+    ClientToScreen(w, &blackCorner);
+    ClientToScreen(w, &seeThrough);
+    EXPECT_EQ(headless::ScreenPixel(blackCorner), 0u);
+    EXPECT_EQ(headless::ScreenPixel(seeThrough), PixelFromColorRef(GetSysColor(COLOR_WINDOW)));
+
+    // The caption shows the window's icon in its system-menu box, scaled to 16 x 16: black in
+    // its top-left quarter, the caption's colour elsewhere.
+    SendMessageA(w, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    headless::Pump();
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(w, WM_GETICON, ICON_BIG, 0)), icon);
+    EXPECT_EQ(headless::ScreenPixel(POINT{100 + 4 + 2 + 2, 100 + 4 + 1 + 2}), 0u);
+    EXPECT_EQ(headless::ScreenPixel(POINT{100 + 4 + 2 + 13, 100 + 4 + 1 + 13}),
+              PixelFromColorRef(GetSysColor(COLOR_ACTIVECAPTION)));
+    EXPECT_TRUE(DestroyIcon(icon));
 }
 
 }  // namespace

@@ -247,4 +247,21 @@ TEST_F(Painting, HiddenWindowsWaitToPaintUntilShown) {
     EXPECT_EQ(Count(w, WM_PAINT), 1);
 }
 
+TEST_F(Painting, SetRedrawFalseHoldsPaintingBack) {
+    RegisterRecordingClass();
+    HWND top = Plain(RECT{0, 0, 100, 100});
+    HWND list = MakeChild(top, RECT{0, 0, 50, 50}, 1);
+    headless::Pump();
+    MessageLog().clear();
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+    headless::Pump();
+    EXPECT_EQ(Count(list, WM_PAINT), 0);
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    EXPECT_TRUE(IsWindowVisible(list));
+    InvalidateRect(list, nullptr, TRUE);
+    headless::Pump();
+    EXPECT_EQ(Count(list, WM_PAINT), 1);
+}
+
 }  // namespace
