@@ -143,10 +143,14 @@ bool RunIdleHook() {
     if (!user.idleHook || user.inIdleHook) {
         return false;
     }
-    user.inIdleHook = true;
+    // Cleared however the hook ends: a test's hook may throw out of a loop it runs.
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(user.inIdleHook);
     auto hook = user.idleHook;  // the hook may replace itself
     hook();
-    user.inIdleHook = false;
     return true;
 }
 

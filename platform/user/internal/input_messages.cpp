@@ -253,8 +253,12 @@ bool RouteNextInput() {
     if (!Display().TakeInput(e)) {
         return false;
     }
-    UserState& user = User();
-    user.makingInput = true;
+    // Cleared however routing ends: a window procedure asked on the way may throw.
+    struct Routing {
+        bool& flag;
+        explicit Routing(bool& f) : flag(f) { flag = true; }
+        ~Routing() { flag = false; }
+    } routing(User().makingInput);
     switch (e.kind) {
         case InputKind::KeyDown:
         case InputKind::KeyUp:
@@ -267,7 +271,6 @@ bool RouteNextInput() {
             RouteMouse(e);
             break;
     }
-    user.makingInput = false;
     return true;
 }
 
