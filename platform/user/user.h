@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/user/cursor.h"
+#include "platform/user/draw_edge.h"
 #include "platform/user/icon.h"
 #include "platform/user/input.h"
 #include "platform/user/message_box_constants.h"

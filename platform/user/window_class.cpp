@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/user/controls/standard_controls.h"
 #include "platform/user/internal/user_state.h"
 #include "platform/user/internal/window_class_record.h"
 
@@ -18,10 +19,22 @@ constexpr ATOM kFirstAtom = 0xC000;
 struct ClassRegistry {
     std::vector<std::unique_ptr<WindowClassRecord>> classes;
     ATOM nextAtom = kFirstAtom;
+    bool standardClassesRegistered = false;
 };
 
-ClassRegistry& Registry() {
+ClassRegistry& Storage() {
     static ClassRegistry registry;
+    return registry;
+}
+
+// The standard controls are there from the first look at the registry on, and again after a
+// reset. Their registration comes back here, so the flag is set before it starts.
+ClassRegistry& Registry() {
+    ClassRegistry& registry = Storage();
+    if (!registry.standardClassesRegistered) {
+        registry.standardClassesRegistered = true;
+        RegisterStandardControls();
+    }
     return registry;
 }
 
@@ -72,7 +85,7 @@ WindowClassRecord* FindWindowClass(LPCSTR name) {
 }
 
 void ResetWindowClasses() {
-    Registry() = ClassRegistry{};
+    Storage() = ClassRegistry{};
 }
 
 ATOM RegisterClassA(const WNDCLASSA* d) {
