@@ -1,0 +1,51 @@
+// The STATIC class: its styles, messages and notifications at their documented values.
+#pragma once
+
+#include "platform/win_types.h"
+
+// Kinds of static control (the low five bits of the style).
+constexpr DWORD SS_LEFT = 0x0000;  // text, left-aligned, broken into lines at word boundaries
+constexpr DWORD SS_CENTER = 0x0001;
+constexpr DWORD SS_RIGHT = 0x0002;
+constexpr DWORD SS_ICON = 0x0003;       // the icon named by the text, or set by STM_SETICON
+constexpr DWORD SS_BLACKRECT = 0x0004;  // filled in the window-frame colour
+constexpr DWORD SS_GRAYRECT = 0x0005;
+constexpr DWORD SS_WHITERECT = 0x0006;
+constexpr DWORD SS_BLACKFRAME = 0x0007;  // a one-pixel frame in the window-frame colour
+constexpr DWORD SS_GRAYFRAME = 0x0008;
+constexpr DWORD SS_WHITEFRAME = 0x0009;
+constexpr DWORD SS_USERITEM = 0x000A;
+constexpr DWORD SS_SIMPLE = 0x000B;          // one line, left-aligned
+constexpr DWORD SS_LEFTNOWORDWRAP = 0x000C;  // left-aligned, lines cut at the right edge
+constexpr DWORD SS_OWNERDRAW = 0x000D;
+constexpr DWORD SS_BITMAP = 0x000E;  // the bitmap named by the text, or set by STM_SETIMAGE
+constexpr DWORD SS_ENHMETAFILE = 0x000F;
+constexpr DWORD SS_ETCHEDHORZ = 0x0010;
+constexpr DWORD SS_ETCHEDVERT = 0x0011;
+constexpr DWORD SS_ETCHEDFRAME = 0x0012;
+constexpr DWORD SS_TYPEMASK = 0x001F;
+// Flags.
+constexpr DWORD SS_NOPREFIX = 0x0080;  // '&' is shown, not taken as a mnemonic
+constexpr DWORD SS_NOTIFY = 0x0100;    // clicks reach the parent as STN_CLICKED
+constexpr DWORD SS_CENTERIMAGE = 0x0200;
+constexpr DWORD SS_RIGHTJUST = 0x0400;
+constexpr DWORD SS_REALSIZEIMAGE = 0x0800;
+constexpr DWORD SS_SUNKEN = 0x1000;
+constexpr DWORD SS_ENDELLIPSIS = 0x4000;
+
+// Messages.
+constexpr UINT STM_SETICON = 0x0170;
+constexpr UINT STM_GETICON = 0x0171;
+constexpr UINT STM_SETIMAGE = 0x0172;  // wParam: IMAGE_BITMAP or IMAGE_ICON; lParam: the handle
+constexpr UINT STM_GETIMAGE = 0x0173;
+
+// Image kinds for STM_SETIMAGE and BM_SETIMAGE.
+constexpr WPARAM IMAGE_BITMAP = 0;
+constexpr WPARAM IMAGE_ICON = 1;
+constexpr WPARAM IMAGE_CURSOR = 2;
+
+// Notifications (SS_NOTIFY), in the high word of WM_COMMAND's wParam.
+constexpr WORD STN_CLICKED = 0;
+constexpr WORD STN_DBLCLK = 1;
+constexpr WORD STN_ENABLE = 2;
+constexpr WORD STN_DISABLE = 3;
