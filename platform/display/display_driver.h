@@ -28,13 +28,22 @@ public:
 
     // Top-level windows, each with its own surface, which lives as long as the window (so a
     // display can show it again whenever it needs to); rectangles are in screen coordinates
-    // and include the frame that the window layer draws.
+    // and include the frame, whoever draws it. The surface holds the window without what
+    // TopLevelDecoration says the display draws.
     virtual void CreateTopLevel(HWND /*window*/, const RECT& /*rect*/, const Surface& /*surface*/) {
     }
     virtual void DestroyTopLevel(HWND /*window*/) {}
     virtual void ShowTopLevel(HWND /*window*/, bool /*shown*/) {}
     virtual void MoveTopLevel(HWND /*window*/, const RECT& /*rect*/) {}
     virtual void SetTopLevelTitle(HWND /*window*/, const char* /*title*/) {}
+    // How far a window manager's own caption and borders reach into a top-level window's
+    // rectangle on each side (window is null when asked about a style alone); the window
+    // layer draws no frame of its own there and keeps no pixels for it. nullopt: this display
+    // does not decorate windows of this style, and the window layer draws their frames.
+    virtual std::optional<RECT> TopLevelDecoration(HWND /*window*/, DWORD /*style*/,
+                                                   DWORD /*exStyle*/) const {
+        return std::nullopt;
+    }
     // The stacking order of all top-level windows, the topmost first.
     virtual void RestackTopLevels(const std::vector<HWND>& /*topFirst*/) {}
     // Shows what changed in a window's surface (dirty, in surface coordinates).

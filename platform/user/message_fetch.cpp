@@ -156,7 +156,10 @@ bool RunIdleHook() {
 
 bool Take(MSG& out, const Filter& filter, bool remove) {
     UserState& user = User();
-    if (TakePosted(out, filter, remove) || TakeInput(out, filter, remove)) {
+    // Routing input may post messages of its own (a window manager's close box), which come
+    // before anything else waiting.
+    if (TakePosted(out, filter, remove) || TakeInput(out, filter, remove) ||
+        TakePosted(out, filter, remove)) {
         return true;
     }
     if (user.quitPosted) {

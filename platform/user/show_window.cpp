@@ -51,7 +51,7 @@ void Maximize(HWND handle) {
         r = RECT{0, 0, w->parent->client.right - w->parent->client.left,
                  w->parent->client.bottom - w->parent->client.top};
     }
-    int frame = LayoutFrame(w->style, w->exStyle, false, 0, 0).frame;
+    int frame = LayoutFrameAt(w, 0, 0).frame;
     InflateRect(&r, frame, frame);
     if (wasMinimized) {
         TellDisplayShown(w);

@@ -1,9 +1,13 @@
 // Window and client rectangles, and converting points between windows.
+#include <optional>
+
+#include "platform/display/display_driver.h"
 #include "platform/user/internal/frame_layout.h"
 #include "platform/user/internal/user_state.h"
 #include "platform/user/internal/window_geometry.h"
 #include "platform/user/rect_functions.h"
 #include "platform/user/window_position.h"
+#include "platform/user/window_styles.h"
 
 namespace {
 
@@ -80,7 +84,12 @@ BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle) {
     if (!rect) {
         return FALSE;
     }
-    RECT insets = FrameInsets(style, exStyle, menu != FALSE);
+    // A top-level window's frame may be the display's to draw, at its own size.
+    std::optional<RECT> decoration;
+    if (!(style & WS_CHILD)) {
+        decoration = Display().TopLevelDecoration(nullptr, style, exStyle);
+    }
+    RECT insets = FrameInsets(style, exStyle, menu != FALSE, decoration ? &*decoration : nullptr);
     rect->left -= insets.left;
     rect->top -= insets.top;
     rect->right += insets.right;

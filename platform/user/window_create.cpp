@@ -85,6 +85,7 @@ Window* MakeWindow(WindowClassRecord* cls, DWORD exStyle, DWORD style, const Pla
     // top-level window goes above the others of its group.
     PlaceInStack(parent, w, (style & WS_CHILD) ? HWND_BOTTOM : HWND_TOP);
     if (w->IsTopLevel()) {
+        RefreshDecoration(w);
         SizeSurfaceToWindow(w);
         Display().CreateTopLevel(w->handle, w->rect, *w->surface);
         TellDisplayStacking();

@@ -35,8 +35,9 @@ HDC MakeWindowDC(Window* w, bool wholeWindow, const RectList* clip) {
     RectList region = VisibleRegion(w, wholeWindow);
     POINT origin = wholeWindow ? POINT{WindowRectOnScreen(w).left, WindowRectOnScreen(w).top}
                                : ClientOriginOnScreen(w);
-    origin.x -= top->rect.left;
-    origin.y -= top->rect.top;
+    POINT surfaceOrigin = SurfaceOriginOnScreen(top);
+    origin.x -= surfaceOrigin.x;
+    origin.y -= surfaceOrigin.y;
     if (clip) {
         RectList onSurface = *clip;
         onSurface.Offset(origin.x, origin.y);

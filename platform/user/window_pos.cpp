@@ -38,6 +38,9 @@ void ApplyRect(HWND handle, const WINDOWPOS& pos, UINT flags, const Before& befo
     if (moved || sized) {
         w->rect = RECT{pos.x, pos.y, pos.x + std::max(pos.cx, 0), pos.y + std::max(pos.cy, 0)};
     }
+    if (flags & SWP_FRAMECHANGED) {
+        RefreshDecoration(w);  // the new style may be decorated differently
+    }
     if (sized || (flags & SWP_FRAMECHANGED)) {
         CalculateClientArea(handle);
     } else if (moved) {
@@ -53,8 +56,8 @@ void Repaint(Window* w, UINT flags, const Before& before) {
     if (w->IsTopLevel()) {
         // A top-level window has a surface of its own: a move needs no drawing, a new size a
         // new surface whose contents are all to be drawn.
-        SizeSurfaceToWindow(w);
-        if (sized || (visible && !before.visible)) {
+        bool newSurface = SizeSurfaceToWindow(w);
+        if (newSurface || sized || (visible && !before.visible)) {
             InvalidateEverything(w);
         } else if (flags & SWP_FRAMECHANGED) {
             w->frameNeedsPaint = true;

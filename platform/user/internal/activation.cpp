@@ -95,7 +95,13 @@ void ActivateAnotherThan(HWND leaving) {
         ActivateWindow(next->handle, WA_ACTIVE, false);
         return;
     }
+    DeactivateAll();
+}
+
+void DeactivateAll() {
+    UserState& user = User();
+    HWND old = user.active;
     user.active = nullptr;
-    Deactivate(left->handle, nullptr);
+    Deactivate(old, nullptr);
     DropFocusOutside(nullptr);
 }

@@ -11,3 +11,6 @@ void ActivateWindow(HWND window, WORD how, bool raise);
 // When the active window is hidden, minimized or destroyed: its owner becomes active if it
 // can, else the topmost other window that can; with none, nothing is active.
 void ActivateAnotherThan(HWND leaving);
+// When another program takes the keyboard: the active window is deactivated and the focus
+// taken away, with no window of this program active.
+void DeactivateAll();

@@ -23,8 +23,7 @@ POINT PointOf(LPARAM lParam) {
 
 // The client rectangle for a window rectangle, both in the parent's client coordinates.
 void CalculateClient(Window* w, RECT& r) {
-    FrameLayout f =
-        LayoutFrame(w->style, w->exStyle, HasMenuBar(w), r.right - r.left, r.bottom - r.top);
+    FrameLayout f = LayoutFrameAt(w, r.right - r.left, r.bottom - r.top);
     RECT client = f.client;
     OffsetRect(&client, r.left, r.top);
     r = client;

@@ -60,25 +60,36 @@ void PlaceCaptionBoxes(FrameLayout& f, DWORD style) {
 
 }  // namespace
 
-RECT FrameInsets(DWORD style, DWORD exStyle, bool hasMenuBar) {
-    int side = OuterFrame(style, exStyle) + ClientEdge(exStyle);
-    int top = side;
+RECT FrameInsets(DWORD style, DWORD exStyle, bool hasMenuBar, const RECT* decoration) {
+    int edge = ClientEdge(exStyle);
+    int menu = hasMenuBar ? GetSystemMetrics(SM_CYMENU) : 0;
+    if (decoration) {
+        return RECT{decoration->left + edge, decoration->top + menu + edge,
+                    decoration->right + edge, decoration->bottom + edge};
+    }
+    int side = OuterFrame(style, exStyle) + edge;
+    int top = side + menu;
     if (HasCaption(style)) {
         top += GetSystemMetrics((exStyle & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
-    }
-    if (hasMenuBar) {
-        top += GetSystemMetrics(SM_CYMENU);
     }
     return RECT{side, top, side, side};
 }
 
-FrameLayout LayoutFrame(DWORD style, DWORD exStyle, bool hasMenuBar, int width, int height) {
+FrameLayout LayoutFrame(DWORD style, DWORD exStyle, bool hasMenuBar, int width, int height,
+                        const RECT* decoration) {
     FrameLayout f;
-    f.frame = OuterFrame(style, exStyle);
-    f.sizing = (style & WS_THICKFRAME) && !(style & WS_MAXIMIZE);
     f.edge = ClientEdge(exStyle);
-    RECT inner{f.frame, f.frame, width - f.frame, height - f.frame};
-    if (HasCaption(style)) {
+    RECT inner{0, 0, width, height};
+    if (decoration) {
+        // The display's window manager draws the border and caption, and sizes the window.
+        inner = RECT{decoration->left, decoration->top, width - decoration->right,
+                     height - decoration->bottom};
+    } else {
+        f.frame = OuterFrame(style, exStyle);
+        f.sizing = (style & WS_THICKFRAME) && !(style & WS_MAXIMIZE);
+        InflateRect(&inner, -f.frame, -f.frame);
+    }
+    if (HasCaption(style) && !decoration) {
         int captionHeight =
             GetSystemMetrics((exStyle & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
         f.caption = RECT{inner.left, inner.top, inner.right, inner.top + captionHeight - 1};

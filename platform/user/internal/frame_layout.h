@@ -24,10 +24,13 @@ struct FrameLayout {
     RECT client{0, 0, 0, 0};
 };
 
-FrameLayout LayoutFrame(DWORD style, DWORD exStyle, bool hasMenuBar, int width, int height);
+// With a decoration (the caption and borders a display draws, on each side) the layer's own
+// border and caption give way to it: the menu bar, client edge and scroll bars lie inside.
+FrameLayout LayoutFrame(DWORD style, DWORD exStyle, bool hasMenuBar, int width, int height,
+                        const RECT* decoration = nullptr);
 
 // How much the frame adds on each side of the client area (scroll bars not counted).
-RECT FrameInsets(DWORD style, DWORD exStyle, bool hasMenuBar);
+RECT FrameInsets(DWORD style, DWORD exStyle, bool hasMenuBar, const RECT* decoration = nullptr);
 
 // WM_NCHITTEST's answer for a point in window coordinates.
 LRESULT HitTestFrame(const FrameLayout& layout, DWORD style, int width, int height, POINT p);

@@ -8,6 +8,7 @@
 #include "platform/user/internal/hit_test.h"
 #include "platform/user/internal/user_state.h"
 #include "platform/user/internal/window_geometry.h"
+#include "platform/user/internal/window_manager_events.h"
 #include "platform/user/system_metrics.h"
 #include "platform/user/virtual_keys.h"
 #include "platform/user/window_messages.h"
@@ -259,6 +260,10 @@ bool RouteNextInput() {
         explicit Routing(bool& f) : flag(f) { flag = true; }
         ~Routing() { flag = false; }
     } routing(User().makingInput);
+    TakeLockKeys(e.lockKeys);
+    if (HandleWindowManagerEvent(e)) {
+        return true;
+    }
     switch (e.kind) {
         case InputKind::KeyDown:
         case InputKind::KeyUp:

@@ -16,6 +16,10 @@ public:
     // keep their left/right forms and their common form in step.
     void Press(BYTE key);
     void Release(BYTE key);
+    // For a display that knows which lock keys are on.
+    void SetToggled(BYTE key, bool on) {
+        state_[key] = static_cast<BYTE>(on ? (state_[key] | kToggled) : (state_[key] & ~kToggled));
+    }
     // MK_* flags for the wParam of mouse messages.
     WPARAM MouseKeyFlags() const;
 

@@ -32,6 +32,7 @@ RectList VisibleRegion(Window* w, bool wholeWindow) {
             }
         }
     }
-    region.Offset(-top->rect.left, -top->rect.top);
+    POINT surfaceOrigin = SurfaceOriginOnScreen(top);
+    region.Offset(-surfaceOrigin.x, -surfaceOrigin.y);
     return region;
 }

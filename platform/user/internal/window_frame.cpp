@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/display/display_driver.h"
 #include "platform/user/internal/frame_layout.h"
 #include "platform/user/internal/user_state.h"
 #include "platform/user/internal/window_geometry.h"
@@ -26,24 +27,39 @@ void CalculateClientArea(HWND window) {
     w->client = r;
 }
 
-void SizeSurfaceToWindow(Window* w) {
+void RefreshDecoration(Window* w) {
+    w->decoration.reset();
+    if (w->IsTopLevel()) {
+        w->decoration = Display().TopLevelDecoration(w->handle, w->style, w->exStyle);
+    }
+}
+
+bool SizeSurfaceToWindow(Window* w) {
     if (!w->IsTopLevel()) {
-        return;
+        return false;
     }
     if (!w->surface) {
         w->surface = std::make_unique<Surface>();
     }
-    int width = WindowWidth(w);
-    int height = WindowHeight(w);
-    if (w->surface->width != width || w->surface->height != height) {
-        w->surface->Resize(std::max(width, 0), std::max(height, 0));
+    RECT d = w->decoration.value_or(RECT{0, 0, 0, 0});
+    int width = std::max(WindowWidth(w) - d.left - d.right, 0);
+    int height = std::max(WindowHeight(w) - d.top - d.bottom, 0);
+    if (w->surface->width == width && w->surface->height == height) {
+        return false;
     }
+    w->surface->Resize(width, height);
+    return true;
 }
 
 bool HasMenuBar(const Window* w) {
     return w->IsTopLevel() && w->menu != nullptr;
 }
 
+FrameLayout LayoutFrameAt(const Window* w, int width, int height) {
+    const RECT* decoration = w->decoration ? &*w->decoration : nullptr;
+    return LayoutFrame(w->style, w->exStyle, HasMenuBar(w), width, height, decoration);
+}
+
 FrameLayout CurrentFrameLayout(const Window* w) {
-    return LayoutFrame(w->style, w->exStyle, HasMenuBar(w), WindowWidth(w), WindowHeight(w));
+    return LayoutFrameAt(w, WindowWidth(w), WindowHeight(w));
 }

@@ -39,5 +39,6 @@ int WindowHeight(const Window* w) {
 
 POINT SurfaceOriginOnScreen(Window* w) {
     Window* top = w->TopLevel();
-    return POINT{top->rect.left, top->rect.top};
+    RECT d = top->decoration.value_or(RECT{0, 0, 0, 0});
+    return POINT{top->rect.left + d.left, top->rect.top + d.top};
 }

@@ -10,5 +10,6 @@ RECT ClientRectOnScreen(const Window* window);
 // The window's own size and its client area's.
 int WindowWidth(const Window* window);
 int WindowHeight(const Window* window);
-// Where the top-level window's surface starts, in screen coordinates.
+// Where the top-level window's surface starts, in screen coordinates: inside the display's
+// decoration, if it draws one.
 POINT SurfaceOriginOnScreen(Window* window);

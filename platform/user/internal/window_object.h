@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct Window {
     bool destroying = false;
 
     std::unique_ptr<Surface> surface;  // top-level windows only: where the window tree draws
+    // Top-level windows only: the caption and borders that the display draws, on each side
+    // of the rectangle; the surface starts inside them. Empty when the layer draws the frame.
+    std::optional<RECT> decoration;
 
     bool IsDesktop() const { return parent == nullptr; }
     bool IsTopLevel() const { return parent != nullptr && parent->parent == nullptr; }
