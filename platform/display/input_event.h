@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/win_types.h"
 
@@ -33,9 +35,13 @@ struct InputEvent {
     InputKind kind = InputKind::MouseMove;
     POINT screen{0, 0};  // pointer events: where the pointer is
     MouseButton button = MouseButton::Left;
-    int wheelDelta = 0;        // Wheel: multiples of 120, positive away from the user
-    BYTE virtualKey = 0;       // KeyDown, KeyUp
-    char character = 0;        // Character
+    int wheelDelta = 0;   // Wheel: multiples of 120, positive away from the user
+    BYTE virtualKey = 0;  // KeyDown, KeyUp
+    char character = 0;   // Character
+    // KeyDown: what the key types on the display's own keyboard (its layout, its input method),
+    // in the program's code page; empty when it types nothing. Without it the window layer's
+    // own layout decides.
+    std::optional<std::string> typed;
     std::uint64_t timeMs = 0;  // on the display's clock
     HWND window = nullptr;     // the Window* kinds: the top-level window it happened to
     RECT rect{0, 0, 0, 0};     // WindowMoved: screen coordinates

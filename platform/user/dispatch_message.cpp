@@ -30,10 +30,17 @@ BOOL TranslateMessage(const MSG* message) {
     if (m != WM_KEYDOWN && m != WM_SYSKEYDOWN) {
         return m == WM_KEYUP || m == WM_SYSKEYUP;
     }
-    // The keyboard state is the one this key message left, as it was taken out last.
-    char c = CharacterForKey(static_cast<BYTE>(message->wParam), User().keys);
-    if (c != 0) {
-        UINT charMessage = m == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+    // The keyboard state is the one this key message left, as it was taken out last; so is
+    // what the display's keyboard said the key types, when it said.
+    const std::optional<std::string>& typed = User().lastKeyTyped;
+    std::string characters;
+    if (typed) {
+        characters = *typed;
+    } else if (char c = CharacterForKey(static_cast<BYTE>(message->wParam), User().keys)) {
+        characters = std::string(1, c);
+    }
+    UINT charMessage = m == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+    for (char c : characters) {
         PostMessageA(message->hwnd, charMessage, static_cast<WPARAM>(static_cast<unsigned char>(c)),
                      message->lParam);
     }

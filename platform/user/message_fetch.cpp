@@ -62,11 +62,12 @@ bool TakeInput(MSG& out, const Filter& filter, bool remove) {
             return false;
         }
     }
-    if (!filter.Accepts(user.input.front())) {
+    if (!filter.Accepts(user.input.front().message)) {
         return false;
     }
-    out = user.input.front();
+    out = user.input.front().message;
     if (remove) {
+        user.lastKeyTyped = std::move(user.input.front().typed);
         user.input.pop_front();
         NoteInputTaken(out);
     }

@@ -97,8 +97,10 @@ void NoteDropped(const InputEvent& e) {
 }
 
 void Queue(HWND window, UINT message, WPARAM wParam, LPARAM lParam, const InputEvent& e) {
-    User().input.push_back(
-        MSG{window, message, wParam, lParam, static_cast<DWORD>(e.timeMs), User().cursorPos});
+    bool keyDown = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+    User().input.push_back(QueuedInput{
+        MSG{window, message, wParam, lParam, static_cast<DWORD>(e.timeMs), User().cursorPos},
+        keyDown ? e.typed : std::nullopt});
 }
 
 // Clicking an inactive window activates it unless it answers WM_MOUSEACTIVATE otherwise;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/display/cursor_shape.h"
 #include "platform/gdi/surface.h"
@@ -23,6 +25,13 @@ struct LastPress {
     UINT message = 0;  // the button's down message (client form)
     POINT screen{0, 0};
     std::uint64_t timeMs = 0;
+};
+
+// An input message made from a raw event, waiting to be taken out; for a key press, what the
+// display said the key types.
+struct QueuedInput {
+    MSG message;
+    std::optional<std::string> typed;
 };
 
 struct CursorRecord {
@@ -41,7 +50,9 @@ struct UserState {
     int quitCode = 0;
     // An input message made from a raw event but not yet taken out (PM_NOREMOVE, a range
     // that did not include it); it stays first in line.
-    std::deque<MSG> input;
+    std::deque<QueuedInput> input;
+    // What the last key press taken out types, by the display's keyboard (for TranslateMessage).
+    std::optional<std::string> lastKeyTyped;
     bool makingInput = false;  // a window procedure asked for messages while input was routed
 
     TimerQueue timers;

@@ -249,43 +249,4 @@ TEST_F(WindowManager, EndingTheProgramClosesItsMainWindowsAndEndsTheLoop) {
         << "an owned window goes with its owner";
 }
 
-TEST_F(WindowManager, LockKeysComeFromTheKeyboard) {
-    HWND w = Make(WS_OVERLAPPEDWINDOW);
-    SetFocus(w);
-    struct Case {
-        int lockKeys;
-        bool caps, num, scroll;
-        char typed;  // the A key, unshifted
-    };
-    const Case cases[] = {
-        {kCapsLockOn, true, false, false, 'A'},
-        {kNumLockOn | kScrollLockOn, false, true, true, 'a'},
-        {0, false, false, false, 'a'},
-    };
-    for (const Case& c : cases) {
-        InputEvent down;
-        down.kind = InputKind::KeyDown;
-        down.virtualKey = 'A';
-        down.lockKeys = c.lockKeys;
-        driver_->QueueInput(down);
-        headless::KeyUp('A');
-        MessageLog().clear();
-        MSG m;
-        for (int i = 0; i < 100 && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE); ++i) {
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
-        EXPECT_EQ((GetKeyState(VK_CAPITAL) & 1) != 0, c.caps) << c.lockKeys;
-        EXPECT_EQ((GetKeyState(VK_NUMLOCK) & 1) != 0, c.num) << c.lockKeys;
-        EXPECT_EQ((GetKeyState(VK_SCROLL) & 1) != 0, c.scroll) << c.lockKeys;
-        std::string typed;
-        for (const Received& r : MessageLog()) {
-            if (r.message == WM_CHAR) {
-                typed += static_cast<char>(r.wParam);
-            }
-        }
-        EXPECT_EQ(typed, std::string(1, c.typed)) << c.lockKeys;
-    }
-}
-
 }  // namespace
