@@ -50,6 +50,9 @@ public:
     virtual void Present(HWND /*window*/, const Surface& /*surface*/, const RECT& /*dirty*/) {}
 
     virtual void SetCursorShape(const CursorShape& /*shape*/) {}
+    // While a window of the program holds the capture, the pointer's input anywhere on the
+    // screen is the program's.
+    virtual void SetPointerCaptured(bool /*captured*/) {}
 
     // The next input event, if one has arrived; never blocks.
     virtual bool TakeInput(InputEvent& event);

@@ -1,3 +1,4 @@
+#include "platform/display/display_driver.h"
 #include "platform/user/input.h"
 #include "platform/user/internal/user_state.h"
 #include "platform/user/message_loop.h"
@@ -11,6 +12,9 @@ HWND SetCapture(HWND window) {
         return previous;
     }
     user.capture = w->handle;
+    if (!previous) {
+        Display().SetPointerCaptured(true);
+    }
     if (previous && previous != w->handle) {
         SendMessageA(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(w->handle));
     }
@@ -21,6 +25,9 @@ BOOL ReleaseCapture() {
     UserState& user = User();
     HWND previous = user.capture;
     user.capture = nullptr;
+    if (previous) {
+        Display().SetPointerCaptured(false);
+    }
     if (FindWindowObject(previous)) {
         SendMessageA(previous, WM_CAPTURECHANGED, 0, 0);
     }

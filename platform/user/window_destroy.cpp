@@ -68,6 +68,7 @@ void Free(Window* w) {
     }
     if (user.capture == w->handle) {
         user.capture = nullptr;
+        Display().SetPointerCaptured(false);
     }
     if (user.lastPress.window == w->handle) {
         user.lastPress.valid = false;

@@ -1,0 +1,214 @@
+#include "platform/display/x11/x11_window_hints.h"
+
+#include <unistd.h>
+#include <initializer_list>
+
+#include <string>
+#include <vector>
+
+#include "platform/display/x11/code_page.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/surface_dc.h"
+#include "platform/user/icon.h"
+#include "platform/user/user.h"
+
+namespace x11 {
+
+namespace {
+
+// The Motif hints' fields, as window managers read them.
+constexpr long kMotifFunctions = 1;
+constexpr long kMotifDecorations = 2;
+constexpr long kFunctionResize = 2;
+constexpr long kFunctionMove = 4;
+constexpr long kFunctionMinimize = 8;
+constexpr long kFunctionMaximize = 16;
+constexpr long kFunctionClose = 32;
+constexpr long kDecorBorder = 2;
+constexpr long kDecorResizeHandle = 4;
+constexpr long kDecorTitle = 8;
+constexpr long kDecorMenu = 16;
+constexpr long kDecorMinimize = 32;
+constexpr long kDecorMaximize = 64;
+
+constexpr long kNetWmStateRemove = 0;
+constexpr long kNetWmStateAdd = 1;
+
+void SetMotifHints(Connection& x, ::Window window, const WindowTraits& t) {
+    long hints[5] = {kMotifFunctions | kMotifDecorations, 0, 0, 0, 0};
+    if (t.decorated) {
+        bool sizable = (t.style & WS_THICKFRAME) != 0;
+        hints[1] = kFunctionMove | kFunctionClose | (sizable ? kFunctionResize : 0) |
+                   ((t.style & WS_MINIMIZEBOX) ? kFunctionMinimize : 0) |
+                   ((t.style & WS_MAXIMIZEBOX) ? kFunctionMaximize : 0);
+        hints[2] = kDecorBorder | kDecorTitle | ((t.style & WS_SYSMENU) ? kDecorMenu : 0) |
+                   (sizable ? kDecorResizeHandle : 0) |
+                   ((t.style & WS_MINIMIZEBOX) ? kDecorMinimize : 0) |
+                   ((t.style & WS_MAXIMIZEBOX) ? kDecorMaximize : 0);
+    } else {
+        hints[1] = kFunctionMove | kFunctionClose;  // no decorations at all
+    }
+    XChangeProperty(x.X(), window, x.Names().motifWmHints, x.Names().motifWmHints, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(hints), 5);
+}
+
+void SetSizeHints(Connection& x, ::Window window, const WindowTraits& t, SIZE client) {
+    XSizeHints* hints = XAllocSizeHints();
+    if (!hints) {
+        return;
+    }
+    // The program places its windows itself; the position is the frame's top-left corner.
+    hints->flags = USPosition | PPosition | PWinGravity;
+    hints->win_gravity = NorthWestGravity;
+    if (!(t.style & WS_THICKFRAME)) {
+        // Dialogs and message boxes keep the size they were made at.
+        hints->flags |= PMinSize | PMaxSize;
+        hints->min_width = hints->max_width = static_cast<int>(client.cx);
+        hints->min_height = hints->max_height = static_cast<int>(client.cy);
+    }
+    XSetWMNormalHints(x.X(), window, hints);
+    XFree(hints);
+}
+
+void SetWindowType(Connection& x, ::Window window, const WindowTraits& t) {
+    const Atoms& a = x.Names();
+    Atom type = a.netWmWindowTypeNormal;
+    if (t.overrideRedirect) {
+        type = a.netWmWindowTypePopupMenu;
+    } else if (!t.decorated) {
+        type = a.netWmWindowTypeSplash;
+    } else if (t.owner) {
+        type = a.netWmWindowTypeDialog;
+    }
+    XChangeProperty(x.X(), window, a.netWmWindowType, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&type), 1);
+}
+
+// The icon's picture at one size, with its transparency: drawn once on black and once on
+// white, a pixel's alpha is how little the background shows through.
+void AppendIconPicture(std::vector<long>& data, HICON icon, int size) {
+    Surface onBlack;
+    Surface onWhite;
+    for (auto [surface, background] : {std::pair{&onBlack, 0x000000u}, {&onWhite, 0xFFFFFFu}}) {
+        surface->Resize(size, size);
+        std::fill(surface->pixels.begin(), surface->pixels.end(), background);
+        HDC dc = CreateSurfaceDC(surface, POINT{0, 0}, {RECT{0, 0, size, size}});
+        DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        DeleteSurfaceDC(dc);
+    }
+    data.push_back(size);
+    data.push_back(size);
+    for (size_t i = 0; i < onBlack.pixels.size(); ++i) {
+        std::uint32_t black = onBlack.pixels[i];
+        std::uint32_t white = onWhite.pixels[i];
+        std::uint32_t alpha = 255 - ((white >> 8 & 0xFF) - (black >> 8 & 0xFF));
+        std::uint32_t argb = alpha << 24;
+        if (alpha > 0) {
+            for (int shift : {16, 8, 0}) {
+                argb |= std::min<std::uint32_t>((black >> shift & 0xFF) * 255 / alpha, 255)
+                        << shift;
+            }
+        }
+        data.push_back(static_cast<long>(argb));
+    }
+}
+
+HICON IconOf(HWND window, WPARAM which, int classIndex) {
+    auto icon = reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, which, 0));
+    return icon ? icon : reinterpret_cast<HICON>(GetClassLongPtrA(window, classIndex));
+}
+
+}  // namespace
+
+WindowTraits TraitsOfStyle(DWORD style, DWORD exStyle) {
+    WindowTraits t;
+    t.style = style;
+    t.exStyle = exStyle;
+    bool caption = (style & WS_CAPTION) == WS_CAPTION;
+    t.overrideRedirect = (style & WS_POPUP) && !caption && (exStyle & WS_EX_NOACTIVATE);
+    t.decorated = caption && !t.overrideRedirect;
+    t.topmost = (exStyle & WS_EX_TOPMOST) != 0;
+    return t;
+}
+
+WindowTraits TraitsOf(HWND window) {
+    WindowTraits t = TraitsOfStyle(static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)),
+                                   static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
+    t.owner = GetWindow(window, GW_OWNER);
+    return t;
+}
+
+void SetManagerHints(Connection& x, ::Window window, const WindowTraits& t, SIZE client,
+                     ::Window owner) {
+    SetSizeHints(x, window, t, client);
+    SetMotifHints(x, window, t);
+    SetWindowType(x, window, t);
+    if (owner) {
+        XSetTransientForHint(x.X(), window, owner);
+    } else {
+        XDeleteProperty(x.X(), window, XA_WM_TRANSIENT_FOR);
+    }
+    // Read by the window manager when the window is shown; AskAboveState changes it later.
+    Atom above = x.Names().netWmStateAbove;
+    XChangeProperty(x.X(), window, x.Names().netWmState, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&above), t.topmost ? 1 : 0);
+}
+
+void SetClassAndProtocols(Connection& x, ::Window window) {
+    char name[] = "boxpeek";
+    XClassHint classHint{name, name};
+    XSetClassHint(x.X(), window, &classHint);
+    Atom protocols[] = {x.Names().wmDeleteWindow};
+    XSetWMProtocols(x.X(), window, protocols, 1);
+    XWMHints* hints = XAllocWMHints();
+    if (hints) {
+        hints->flags = InputHint | StateHint;
+        hints->input = True;
+        hints->initial_state = NormalState;
+        XSetWMHints(x.X(), window, hints);
+        XFree(hints);
+    }
+    long pid = static_cast<long>(getpid());
+    XChangeProperty(x.X(), window, x.Names().netWmPid, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&pid), 1);
+}
+
+void SetTitle(Connection& x, ::Window window, const char* title) {
+    std::string text = title ? title : "";
+    std::string utf8 = Utf8FromCodePage(text);
+    std::string latin1 = Latin1FromCodePage(text);
+    XChangeProperty(x.X(), window, x.Names().netWmName, x.Names().utf8String, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(utf8.data()),
+                    static_cast<int>(utf8.size()));
+    XChangeProperty(x.X(), window, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(latin1.data()),
+                    static_cast<int>(latin1.size()));
+}
+
+void SetIcon(Connection& x, ::Window window, HWND layerWindow) {
+    HICON big = IconOf(layerWindow, ICON_BIG, GCLP_HICON);
+    HICON small = IconOf(layerWindow, ICON_SMALL, GCLP_HICONSM);
+    if (!big && !small) {
+        XDeleteProperty(x.X(), window, x.Names().netWmIcon);
+        return;
+    }
+    std::vector<long> data;
+    AppendIconPicture(data, big ? big : small, 32);
+    AppendIconPicture(data, small ? small : big, 16);
+    XChangeProperty(x.X(), window, x.Names().netWmIcon, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(data.data()), static_cast<int>(data.size()));
+}
+
+void AskAboveState(Connection& x, ::Window window, bool above) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = x.Names().netWmState;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = above ? kNetWmStateAdd : kNetWmStateRemove;
+    event.xclient.data.l[1] = static_cast<long>(x.Names().netWmStateAbove);
+    event.xclient.data.l[3] = 1;  // asked by an application
+    XSendEvent(x.X(), x.Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
+}  // namespace x11
