@@ -1,0 +1,285 @@
+// The window layer on a real X server: what the window manager is told about each window,
+// moves in both directions, the pointer and keys from the server, the capture, the close box,
+// the clipboard shared with other programs, and the frames a window manager draws.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "platform/user/message_loop.h"
+#include "tests/platform/display/x11/x11_test_support.h"
+#include "tests/platform/user/window_test_support.h"
+
+namespace {
+
+bool Has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+const Received* Last(UINT message, HWND window) {
+    const Received* found = nullptr;
+    for (const Received& r : MessageLog()) {
+        if (r.message == message && r.window == window) {
+            found = &r;
+        }
+    }
+    return found;
+}
+
+POINT PointOf(LPARAM lParam) {
+    return POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+}
+
+std::string Characters(HWND window) {
+    std::string typed;
+    for (const Received& r : MessageLog()) {
+        if (r.message == WM_CHAR && r.window == window) {
+            typed += static_cast<char>(r.wParam);
+        }
+    }
+    return typed;
+}
+
+class X11Driver : public X11Test {
+protected:
+    void SetUp() override {
+        X11Test::SetUp();
+        MessageLog().clear();
+        RegisterRecordingClass(CS_DBLCLKS,
+                               reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_WINDOW + 1)));
+    }
+
+    HWND Make(DWORD style, DWORD exStyle = 0, HWND owner = nullptr, RECT at = {100, 100, 400, 300},
+              const char* title = "W") {
+        HWND w = CreateWindowExA(exStyle, kRecordingClass, title, style, at.left, at.top,
+                                 at.right - at.left, at.bottom - at.top, owner, nullptr, nullptr,
+                                 nullptr);
+        ShowWindow(w, (exStyle & WS_EX_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
+        PumpUntil([&] { return driver_->HasShown(w); });
+        return w;
+    }
+};
+
+TEST_F(X11Driver, EachWindowTellsTheWindowManagerWhatItIs) {
+    HWND main = Make(WS_OVERLAPPEDWINDOW, 0, nullptr, {10, 10, 400, 300}, "Caf\xE9 \x80");
+    struct Case {
+        const char* name;
+        DWORD style;
+        DWORD exStyle;
+        bool owned;
+        bool overrideRedirect;
+        bool fixedSize;
+        bool undecorated;  // Motif decorations 0
+        const char* type;
+        bool above;
+    };
+    const Case cases[] = {
+        {"main window", WS_OVERLAPPEDWINDOW, 0, false, false, false, false,
+         "_NET_WM_WINDOW_TYPE_NORMAL", false},
+        {"dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, true, false, true,
+         false, "_NET_WM_WINDOW_TYPE_DIALOG", false},
+        {"splash", WS_POPUP | WS_BORDER, 0, false, false, true, true, "_NET_WM_WINDOW_TYPE_SPLASH",
+         false},
+        {"popup menu", WS_POPUP | WS_BORDER, WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
+         false, true, true, true, "_NET_WM_WINDOW_TYPE_POPUP_MENU", true},
+        {"always on top", WS_OVERLAPPEDWINDOW, WS_EX_TOPMOST, false, false, false, false,
+         "_NET_WM_WINDOW_TYPE_NORMAL", true},
+    };
+    for (const Case& c : cases) {
+        HWND w = Make(c.style, c.exStyle, c.owned ? main : nullptr);
+        PeerView v = Look(w);
+        EXPECT_EQ(v.overrideRedirect, c.overrideRedirect) << c.name;
+        EXPECT_EQ(v.fixedSize, c.fixedSize) << c.name;
+        EXPECT_EQ(v.motifDecorations == 0, c.undecorated) << c.name;
+        EXPECT_EQ(v.transientFor, c.owned ? XWindow(main) : 0ul) << c.name;
+        EXPECT_TRUE(Has(v.windowType, c.type)) << c.name;
+        EXPECT_EQ(Has(v.state, "_NET_WM_STATE_ABOVE"), c.above) << c.name;
+        EXPECT_EQ(v.className, "boxpeek") << c.name;
+        if (c.fixedSize) {
+            EXPECT_EQ(v.minWidth, 300) << c.name << ": the window's own size, not resizable";
+        }
+        DestroyWindow(w);
+    }
+    PeerView v = Look(main);
+    EXPECT_EQ(v.utf8Name, "Caf\xC3\xA9 \xE2\x82\xAC") << "UTF-8 from the code page";
+    EXPECT_EQ(v.latin1Name, "Caf\xE9 ?") << "Latin-1 has no euro sign";
+}
+
+TEST_F(X11Driver, MovesGoBothWays) {
+    HWND w = Make(WS_OVERLAPPEDWINDOW);
+    MoveWindow(w, 120, 130, 320, 210, TRUE);
+    Settle();
+    PeerView v = Look(w);
+    EXPECT_EQ(v.onScreen.left, 120);
+    EXPECT_EQ(v.onScreen.top, 130);
+    EXPECT_EQ(v.onScreen.right, 440) << "without a window manager the layer draws the frame";
+
+    MessageLog().clear();
+    ConfigureFromOutside(w, RECT{50, 60, 450, 360});
+    EXPECT_TRUE(PumpUntil([&] { return Last(WM_SIZE, w) != nullptr; }));
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, 50);
+    EXPECT_EQ(r.bottom, 360);
+    RECT client;
+    GetClientRect(w, &client);
+    RECT adjusted = client;
+    AdjustWindowRect(&adjusted, WS_OVERLAPPEDWINDOW, FALSE);
+    EXPECT_EQ(adjusted.right - adjusted.left, 400) << "the client area follows the new size";
+    const Received* size = Last(WM_SIZE, w);
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(LOWORD(size->lParam), client.right);
+    EXPECT_NE(Last(WM_MOVE, w), nullptr);
+}
+
+TEST_F(X11Driver, PointerAndWheelFromTheServer) {
+    HWND w = Make(WS_OVERLAPPEDWINDOW);
+    POINT at{200, 200};
+    POINT client = at;
+    ScreenToClient(w, &client);
+    Xdotool({"mousemove", "200", "200", "click", "1"});
+    ASSERT_TRUE(PumpUntil([&] { return Last(WM_LBUTTONUP, w) != nullptr; }));
+    POINT down = PointOf(Last(WM_LBUTTONDOWN, w)->lParam);
+    EXPECT_EQ(down.x, client.x);
+    EXPECT_EQ(down.y, client.y);
+
+    Xdotool({"click", "--repeat", "2", "--delay", "40", "1"});
+    EXPECT_TRUE(PumpUntil([&] { return Last(WM_LBUTTONDBLCLK, w) != nullptr; }))
+        << "two presses within the platform's time and distance";
+
+    SetFocus(w);
+    Xdotool({"click", "5"});
+    ASSERT_TRUE(PumpUntil([&] { return Last(WM_MOUSEWHEEL, w) != nullptr; }));
+    EXPECT_EQ(static_cast<SHORT>(HIWORD(Last(WM_MOUSEWHEEL, w)->wParam)), -120)
+        << "toward the user";
+}
+
+TEST_F(X11Driver, KeysTypeCharactersAndLockKeysFollowTheKeyboard) {
+    HWND w = Make(WS_OVERLAPPEDWINDOW);
+    SetFocus(w);
+    struct Case {
+        std::vector<std::string> xdotool;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {{"type", "--delay", "20", "Hi, Bob!"}, "Hi, Bob!"},
+        {{"key", "ctrl+c"}, "\x03"},
+        {{"key", "Return"}, "\r"},
+        {{"key", "Caps_Lock", "a", "Caps_Lock", "a"}, "Aa"},
+    };
+    for (const Case& c : cases) {
+        MessageLog().clear();
+        Xdotool(c.xdotool);
+        PumpUntil([&] { return Characters(w).size() >= c.typed.size(); });
+        Settle(50);
+        EXPECT_EQ(Characters(w), c.typed) << c.xdotool.back();
+    }
+    Xdotool({"key", "Caps_Lock"});
+    EXPECT_TRUE(PumpUntil([] { return (GetKeyState(VK_CAPITAL) & 1) != 0; }));
+    Xdotool({"key", "Caps_Lock"});
+    EXPECT_TRUE(PumpUntil([] { return (GetKeyState(VK_CAPITAL) & 1) == 0; }));
+}
+
+TEST_F(X11Driver, TheCaptureTakesThePointerEverywhere) {
+    HWND w = Make(WS_OVERLAPPEDWINDOW, 0, nullptr, {0, 0, 200, 150});
+    SetCapture(w);
+    Xdotool({"mousemove", "900", "700", "click", "1"});
+    ASSERT_TRUE(PumpUntil([&] { return Last(WM_LBUTTONUP, w) != nullptr; }))
+        << "a press far outside every window of the program";
+    POINT expected{900, 700};
+    ScreenToClient(w, &expected);
+    EXPECT_EQ(PointOf(Last(WM_LBUTTONDOWN, w)->lParam).x, expected.x);
+
+    ReleaseCapture();
+    MessageLog().clear();
+    Xdotool({"click", "1"});
+    Settle();
+    EXPECT_EQ(Last(WM_LBUTTONDOWN, w), nullptr) << "released: the click is not the program's";
+}
+
+TEST_F(X11Driver, TheWindowManagersCloseBoxClosesUnlessDisabled) {
+    HWND disabled = Make(WS_OVERLAPPEDWINDOW);
+    EnableWindow(disabled, FALSE);
+    HWND closable = Make(WS_OVERLAPPEDWINDOW);
+    PressCloseBox(disabled);
+    PressCloseBox(closable);
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(closable); }));
+    Settle();
+    EXPECT_TRUE(IsWindow(disabled));
+}
+
+TEST_F(X11Driver, ClipboardBothWays) {
+    const std::string name = server_->Name();
+    Display().SetClipboardText("one\r\ntwo \xE9");
+    std::string out;
+    // xclip asks while the layer's loop answers.
+    ChildProcess reader;
+    ASSERT_TRUE(reader.Start(
+        "/usr/bin/sh",
+        {"sh", "-c",
+         "xclip -o -selection clipboard > " + std::string(::testing::TempDir()) + "/clip.txt"},
+        {"DISPLAY=" + name}));
+    PumpUntil([&] { return !reader.Running(); });
+    std::FILE* f = std::fopen((std::string(::testing::TempDir()) + "/clip.txt").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char buffer[64] = {};
+    size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
+    std::fclose(f);
+    EXPECT_EQ(std::string(buffer, n), "one\ntwo \xC3\xA9") << "UTF-8 lines as X has them";
+
+    ChildProcess writer;
+    ASSERT_TRUE(writer.Start("/usr/bin/sh",
+                             {"sh", "-c",
+                              "printf 'caf\\303\\251\\nbar' | xclip -quiet -loops 1 -i "
+                              "-selection clipboard"},
+                             {"DISPLAY=" + name}));
+    std::string pasted;
+    PumpUntil([&] {
+        return !(pasted = Display().ClipboardText()).empty() && pasted != "one\r\ntwo \xE9";
+    });
+    EXPECT_EQ(pasted, "caf\xE9\r\nbar") << "the code page, lines as the program writes them";
+    writer.Stop(SIGTERM, 2000);
+}
+
+class X11WindowManager : public X11WithWindowManagerTest {
+protected:
+    void SetUp() override {
+        X11WithWindowManagerTest::SetUp();
+        MessageLog().clear();
+        RegisterRecordingClass(0,
+                               reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_WINDOW + 1)));
+    }
+};
+
+TEST_F(X11WindowManager, ItsFrameIsPartOfTheWindowRectangle) {
+    HWND w = CreateWindowExA(0, kRecordingClass, "Framed", WS_OVERLAPPEDWINDOW, 100, 100, 300, 200,
+                             nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(w, SW_SHOW);
+    // Framed once the window manager has said how large its frame is.
+    ASSERT_TRUE(PumpUntil([&] {
+        RECT r;
+        GetWindowRect(w, &r);
+        POINT origin{0, 0};
+        ClientToScreen(w, &origin);
+        return driver_->HasShown(w) && origin.y - r.top > 5 && Look(w).onScreen.top == origin.y;
+    }));
+    PeerView v = Look(w);
+    POINT origin{0, 0};
+    ClientToScreen(w, &origin);
+    EXPECT_EQ(v.onScreen.left, origin.x) << "the X window holds exactly the client area";
+    RECT client;
+    GetClientRect(w, &client);
+    EXPECT_EQ(v.onScreen.right - v.onScreen.left, client.right);
+    EXPECT_EQ(v.onScreen.bottom - v.onScreen.top, client.bottom);
+
+    MessageLog().clear();
+    ConfigureFromOutside(w, RECT{200, 220, 600, 520});
+    EXPECT_TRUE(PumpUntil([&] {
+        RECT now;
+        GetClientRect(w, &now);
+        return now.right == 400 && now.bottom == 300;
+    })) << "the window manager's resize reaches the layer";
+    EXPECT_NE(Last(WM_SIZE, w), nullptr);
+}
+
+}  // namespace
