@@ -6,6 +6,8 @@
 #include "platform/user/draw_edge.h"
 #include "platform/user/icon.h"
 #include "platform/user/input.h"
+#include "platform/user/menus/accelerator.h"
+#include "platform/user/menus/menu.h"
 #include "platform/user/message_box_constants.h"
 #include "platform/user/message_loop.h"
 #include "platform/user/paint.h"

@@ -16,6 +16,7 @@
 #include "platform/user/internal/key_state.h"
 #include "platform/user/internal/timer_queue.h"
 #include "platform/user/internal/window_table.h"
+#include "platform/user/menus/menu_state.h"
 #include "platform/user/message_loop.h"
 
 // The last press, to tell a double-click from two clicks.
@@ -56,6 +57,7 @@ struct UserState {
     bool makingInput = false;  // a window procedure asked for messages while input was routed
 
     TimerQueue timers;
+    MenuState menuState;  // menus, accelerator tables and the menu open now
 
     HWND focus = nullptr;
     HWND active = nullptr;
