@@ -142,6 +142,25 @@ MenuView MenuTest::ViewOfOpenMenu() const {
     return view;
 }
 
+bool MenuTest::PumpWithSteps(std::vector<std::function<void()>> steps) {
+    size_t next = 0;
+    bool leftOpen = false;
+    headless::SetIdleHook([&] {
+        // A step that only looks gives no input to wait for: the next one follows at once.
+        while (next < steps.size()) {
+            steps[next++]();
+            if (headless::Driver().HasQueuedInput()) {
+                return;
+            }
+        }
+        leftOpen = true;
+        EndMenu();
+    });
+    headless::Pump();
+    headless::SetIdleHook(nullptr);
+    return !leftOpen;
+}
+
 std::vector<UINT> MenuTest::Commands() const {
     std::vector<UINT> commands;
     for (const Received& r : MessageLog()) {

@@ -2,6 +2,7 @@
 // resource 100) and its keys (accelerator table 100), and ways to look at the open menu.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,10 @@ protected:
     // The open popups' windows, the bar's popup first.
     std::vector<HWND> OpenPopups() const;
     MenuView ViewOfOpenMenu() const;
+
+    // Pumps what is queued; whenever a menu waits for input, the next steps run until one gives
+    // input. A menu still open after the last step is closed, and then the answer is false.
+    bool PumpWithSteps(std::vector<std::function<void()>> steps);
 
     // The commands the frame got through WM_COMMAND, in order (the low word of wParam).
     std::vector<UINT> Commands() const;
