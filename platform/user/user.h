@@ -12,6 +12,8 @@
 #include "platform/user/message_loop.h"
 #include "platform/user/paint.h"
 #include "platform/user/rect_functions.h"
+#include "platform/user/scroll_window.h"
+#include "platform/user/scrollbar.h"
 #include "platform/user/system_metrics.h"
 #include "platform/user/timer.h"
 #include "platform/user/virtual_keys.h"

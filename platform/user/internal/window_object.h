@@ -27,6 +27,10 @@ struct Window {
     HICON bigIcon = nullptr;  // WM_SETICON's, shown in place of the class's
     HICON smallIcon = nullptr;
     std::vector<BYTE> extraBytes;
+    // What the layer's own parts keep per window (a standard control's state, the window
+    // scroll bars): it goes with the window, also when a reset drops every window at once.
+    std::shared_ptr<void> controlState;
+    std::shared_ptr<void> scrollBars;
 
     Window* parent = nullptr;       // the desktop window for top-level windows
     HWND owner = nullptr;           // top-level windows only
