@@ -1,5 +1,6 @@
 #include "tests/support/xvfb_server.h"
 
+#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kStartTimeoutMs = 10000;
 constexpr int kStopTimeoutMs = 3000;
-
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
     std::vector<char*> pointers;
@@ -173,21 +173,45 @@ void XvfbServer::Kill() {
     }
 }
 
+namespace {
+
+// Whether a window manager frames new windows: a probe window is mapped and must be reparented
+// into a frame before the deadline. The manager announces itself before it is ready for that.
+bool FramesNewWindows(const std::string& display, std::chrono::steady_clock::time_point deadline) {
+    Display* d = XOpenDisplay(display.c_str());
+    if (!d) {
+        return false;
+    }
+    Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
+    XSelectInput(d, probe, StructureNotifyMask);
+    XMapWindow(d, probe);
+    XFlush(d);
+    bool framed = false;
+    while (!framed && std::chrono::steady_clock::now() < deadline) {
+        while (XPending(d) > 0) {
+            XEvent event;
+            XNextEvent(d, &event);
+            framed = framed || event.type == ReparentNotify;
+        }
+        pollfd fd{ConnectionNumber(d), POLLIN, 0};
+        poll(&fd, 1, 50);
+    }
+    XDestroyWindow(d, probe);
+    XCloseDisplay(d);
+    return framed;
+}
+
+}  // namespace
+
 void XvfbServer::StartWindowManager() {
     if (!windowManager_.Start("/usr/bin/openbox", {"openbox", "--sm-disable"},
                               {"DISPLAY=" + name_})) {
         throw std::runtime_error("openbox did not start");
     }
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::string out;
-        if (RunOnDisplay(name_, {"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, &out) &&
-            out.find("window id") != std::string::npos) {
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!FramesNewWindows(name_, deadline)) {
+        throw std::runtime_error("openbox did not manage the screen within the time limit");
     }
-    throw std::runtime_error("openbox did not manage the screen within the time limit");
 }
 
 bool RunOnDisplay(const std::string& display, const std::vector<std::string>& argv,

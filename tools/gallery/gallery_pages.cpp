@@ -4,6 +4,7 @@
 
 #include "platform/display/display_driver.h"
 #include "platform/gdi/gdi.h"
+#include "platform/user/draw_edge.h"
 #include "platform/user/user.h"
 
 namespace {
@@ -21,14 +22,6 @@ HFONT SansSerif(int height, int weight = FW_NORMAL) {
     return CreateFontIndirectA(&font);
 }
 
-void Ring(HDC dc, RECT r, int topLeft, int bottomRight) {
-    auto fill = [dc](RECT part, int color) { FillRect(dc, &part, GetSysColorBrush(color)); };
-    fill(RECT{r.left, r.top, r.right - 1, r.top + 1}, topLeft);
-    fill(RECT{r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
-    fill(RECT{r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
-    fill(RECT{r.right - 1, r.top, r.right, r.bottom - 1}, bottomRight);
-}
-
 // Text in the dialog font, raised and sunken faces, a focus rectangle and greyed text: the
 // pieces every control is drawn from.
 void PaintSamples(HWND window, HDC dc) {
@@ -44,19 +37,14 @@ void PaintSamples(HWND window, HDC dc) {
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
 
     RECT raised{8, 48, 108, 72};
-    Ring(dc, raised, COLOR_3DHILIGHT, COLOR_3DDKSHADOW);
-    InflateRect(&raised, -1, -1);
-    Ring(dc, raised, COLOR_3DLIGHT, COLOR_3DSHADOW);
+    DrawEdge(dc, &raised, EDGE_RAISED, BF_RECT | BF_SOFT | BF_ADJUST);
     DrawTextA(dc, "Raised", -1, &raised, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     RECT focus = raised;
-    InflateRect(&focus, -3, -3);
+    InflateRect(&focus, -2, -2);
     DrawFocusRect(dc, &focus);
 
     RECT sunken{120, 48, 240, 72};
-    Ring(dc, sunken, COLOR_3DSHADOW, COLOR_3DHILIGHT);
-    InflateRect(&sunken, -1, -1);
-    Ring(dc, sunken, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
-    InflateRect(&sunken, -1, -1);
+    DrawEdge(dc, &sunken, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     FillRect(dc, &sunken, GetSysColorBrush(COLOR_WINDOW));
     DrawTextA(dc, "Sunken", -1, &sunken, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 
@@ -83,10 +71,7 @@ LRESULT SamplesProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 void PaintPad(HWND window, HDC dc) {
     RECT r;
     GetClientRect(window, &r);
-    Ring(dc, r, COLOR_3DSHADOW, COLOR_3DHILIGHT);
-    InflateRect(&r, -1, -1);
-    Ring(dc, r, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
-    InflateRect(&r, -1, -1);
+    DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
     HFONT font = SansSerif(-11);
     HFONT old = SelectObject(dc, font);

@@ -120,7 +120,21 @@ BYTE VirtualKeyFor(KeySym k) {
     return 0;
 }
 
-KeyboardText::KeyboardText(XDisplay* display) {
+KeyboardText::KeyboardText(XDisplay* display) : display_(display) {}
+
+KeyboardText::~KeyboardText() {
+    for (auto& [window, context] : contexts_) {
+        if (context) {
+            XDestroyIC(context);
+        }
+    }
+    if (method_) {
+        XCloseIM(method_);
+    }
+}
+
+void KeyboardText::OpenMethod() {
+    opened_ = true;
     // The input method speaks the locale's encoding; without one set, take the environment's.
     const char* current = std::setlocale(LC_CTYPE, nullptr);
     if (!current || std::strcmp(current, "C") == 0) {
@@ -128,41 +142,38 @@ KeyboardText::KeyboardText(XDisplay* display) {
     }
     if (XSupportsLocale()) {
         XSetLocaleModifiers("");
-        method_ = XOpenIM(display, nullptr, nullptr, nullptr);
+        method_ = XOpenIM(display_, nullptr, nullptr, nullptr);
     }
-}
-
-KeyboardText::~KeyboardText() {
     for (auto& [window, context] : contexts_) {
-        XDestroyIC(context);
-    }
-    if (method_) {
-        XCloseIM(method_);
+        AddWindow(window);
     }
 }
 
 void KeyboardText::AddWindow(::Window window) {
-    if (!method_) {
+    XIC& context = contexts_[window];
+    if (!method_ || context) {
         return;
     }
-    XIC context = XCreateIC(method_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing,
-                            XNClientWindow, window, XNFocusWindow, window, nullptr);
-    if (context) {
-        contexts_[window] = context;
-    }
+    context = XCreateIC(method_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow,
+                        window, XNFocusWindow, window, nullptr);
 }
 
 void KeyboardText::RemoveWindow(::Window window) {
     auto it = contexts_.find(window);
     if (it != contexts_.end()) {
-        XDestroyIC(it->second);
+        if (it->second) {
+            XDestroyIC(it->second);
+        }
         contexts_.erase(it);
     }
 }
 
 void KeyboardText::Focus(::Window window, bool focused) {
+    if (focused && !opened_) {
+        OpenMethod();
+    }
     auto it = contexts_.find(window);
-    if (it != contexts_.end()) {
+    if (it != contexts_.end() && it->second) {
         (focused ? XSetICFocus : XUnsetICFocus)(it->second);
     }
 }
@@ -177,7 +188,7 @@ std::optional<std::string> KeyboardText::Typed(XKeyEvent& press, BYTE virtualKey
     KeySym keysym = NoSymbol;
     std::string utf8;
     auto it = contexts_.find(press.window);
-    if (it != contexts_.end()) {
+    if (it != contexts_.end() && it->second) {
         Status status = 0;
         int length =
             Xutf8LookupString(it->second, &press, buffer, sizeof buffer - 1, &keysym, &status);

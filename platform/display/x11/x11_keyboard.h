@@ -21,7 +21,9 @@ public:
     KeyboardText(const KeyboardText&) = delete;
     KeyboardText& operator=(const KeyboardText&) = delete;
 
-    // Each window of the program has its own input context with the input method.
+    // Each window of the program has its own input context with the input method. The
+    // method opens when the keyboard first comes to the program: reading the locale's compose
+    // table takes longer than the rest of the start-up, and nothing is typed before then.
     void AddWindow(::Window window);
     void RemoveWindow(::Window window);
     void Focus(::Window window, bool focused);
@@ -32,8 +34,12 @@ public:
     std::optional<std::string> Typed(XKeyEvent& press, BYTE virtualKey);
 
 private:
+    void OpenMethod();
+
+    XDisplay* display_;
+    bool opened_ = false;
     XIM method_ = nullptr;
-    std::map<::Window, XIC> contexts_;
+    std::map<::Window, XIC> contexts_;  // null until the method is open
 };
 
 }  // namespace x11
