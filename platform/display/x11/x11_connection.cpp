@@ -135,6 +135,19 @@ bool Connection::HasWindowManager() {
     return found;
 }
 
+void Connection::AskWindowManager(::Window window, Atom question, long first, long second,
+                                  long source) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = question;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = second;
+    event.xclient.data.l[3] = source;  // 1: asked by an application
+    XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
 int Connection::TakeError() {
     int error = g_lastError;
     g_lastError = 0;

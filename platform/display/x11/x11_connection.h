@@ -39,6 +39,10 @@ public:
     bool HasShm() const { return shm_; }
     // Whether a window manager runs (it frames, titles and places the windows).
     bool HasWindowManager();
+    // Asks the window manager something about a window (a client message to the root window,
+    // as the window-manager conventions have it).
+    void AskWindowManager(::Window window, Atom question, long first = 0, long second = 0,
+                          long source = 1);
 
     // The server went away (an I/O error): nothing may be asked of Xlib any more.
     bool Lost() const { return lost_; }

@@ -24,27 +24,6 @@ SIZE SizeOf(const RECT& r) {
     return SIZE{std::max<LONG>(r.right - r.left, 1), std::max<LONG>(r.bottom - r.top, 1)};
 }
 
-// Asks the window manager what frame it will give the window, before it is shown, so the
-// window's rectangle is right from the start.
-void AskFrameExtents(Connection& x, ::Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = x.Names().netRequestFrameExtents;
-    event.xclient.format = 32;
-    XSendEvent(x.X(), x.Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-}
-
-void AskActive(Connection& x, ::Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = x.Names().netActiveWindow;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 1;  // asked by an application
-    XSendEvent(x.X(), x.Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-}
-
 }  // namespace
 
 TopLevelX* X11Driver::State::Find(HWND window) {
@@ -179,7 +158,8 @@ void X11Driver::CreateTopLevel(HWND window, const RECT& rect, const Surface& sur
         XDefineCursor(d, top.window, s.cursor);
     }
     if (top.traits.decorated && s.windowManager) {
-        AskFrameExtents(*s.x, top.window);
+        // What frame it will give the window, so the window rectangle is right from the start.
+        s.x->AskWindowManager(top.window, s.x->Names().netRequestFrameExtents);
     }
     s.Place(top, rect);
 }
@@ -290,7 +270,7 @@ void X11Driver::RestackTopLevels(const std::vector<HWND>& topFirst) {
         s.topWindow = first;
         TopLevelX* top = s.Find(first);
         if (s.windowManager) {
-            AskActive(*s.x, top->window);
+            s.x->AskWindowManager(top->window, s.x->Names().netActiveWindow, 1);
         } else if (top->mapped && !(top->traits.exStyle & WS_EX_NOACTIVATE)) {
             XSetInputFocus(d, top->window, RevertToParent, CurrentTime);
         }

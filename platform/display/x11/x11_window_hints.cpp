@@ -200,15 +200,8 @@ void SetIcon(Connection& x, ::Window window, HWND layerWindow) {
 }
 
 void AskAboveState(Connection& x, ::Window window, bool above) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = x.Names().netWmState;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = above ? kNetWmStateAdd : kNetWmStateRemove;
-    event.xclient.data.l[1] = static_cast<long>(x.Names().netWmStateAbove);
-    event.xclient.data.l[3] = 1;  // asked by an application
-    XSendEvent(x.X(), x.Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    x.AskWindowManager(window, x.Names().netWmState, above ? kNetWmStateAdd : kNetWmStateRemove,
+                       static_cast<long>(x.Names().netWmStateAbove));
 }
 
 }  // namespace x11

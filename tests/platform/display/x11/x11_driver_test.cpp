@@ -16,16 +16,6 @@ bool Has(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-const Received* Last(UINT message, HWND window) {
-    const Received* found = nullptr;
-    for (const Received& r : MessageLog()) {
-        if (r.message == message && r.window == window) {
-            found = &r;
-        }
-    }
-    return found;
-}
-
 POINT PointOf(LPARAM lParam) {
     return POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
 }
@@ -116,7 +106,7 @@ TEST_F(X11Driver, MovesGoBothWays) {
 
     MessageLog().clear();
     ConfigureFromOutside(w, RECT{50, 60, 450, 360});
-    EXPECT_TRUE(PumpUntil([&] { return Last(WM_SIZE, w) != nullptr; }));
+    EXPECT_TRUE(PumpUntil([&] { return LastReceived(WM_SIZE, w) != nullptr; }));
     RECT r;
     GetWindowRect(w, &r);
     EXPECT_EQ(r.left, 50);
@@ -126,10 +116,10 @@ TEST_F(X11Driver, MovesGoBothWays) {
     RECT adjusted = client;
     AdjustWindowRect(&adjusted, WS_OVERLAPPEDWINDOW, FALSE);
     EXPECT_EQ(adjusted.right - adjusted.left, 400) << "the client area follows the new size";
-    const Received* size = Last(WM_SIZE, w);
+    const Received* size = LastReceived(WM_SIZE, w);
     ASSERT_NE(size, nullptr);
     EXPECT_EQ(LOWORD(size->lParam), client.right);
-    EXPECT_NE(Last(WM_MOVE, w), nullptr);
+    EXPECT_NE(LastReceived(WM_MOVE, w), nullptr);
 }
 
 TEST_F(X11Driver, PointerAndWheelFromTheServer) {
@@ -138,19 +128,19 @@ TEST_F(X11Driver, PointerAndWheelFromTheServer) {
     POINT client = at;
     ScreenToClient(w, &client);
     Xdotool({"mousemove", "200", "200", "click", "1"});
-    ASSERT_TRUE(PumpUntil([&] { return Last(WM_LBUTTONUP, w) != nullptr; }));
-    POINT down = PointOf(Last(WM_LBUTTONDOWN, w)->lParam);
+    ASSERT_TRUE(PumpUntil([&] { return LastReceived(WM_LBUTTONUP, w) != nullptr; }));
+    POINT down = PointOf(LastReceived(WM_LBUTTONDOWN, w)->lParam);
     EXPECT_EQ(down.x, client.x);
     EXPECT_EQ(down.y, client.y);
 
     Xdotool({"click", "--repeat", "2", "--delay", "40", "1"});
-    EXPECT_TRUE(PumpUntil([&] { return Last(WM_LBUTTONDBLCLK, w) != nullptr; }))
+    EXPECT_TRUE(PumpUntil([&] { return LastReceived(WM_LBUTTONDBLCLK, w) != nullptr; }))
         << "two presses within the platform's time and distance";
 
     SetFocus(w);
     Xdotool({"click", "5"});
-    ASSERT_TRUE(PumpUntil([&] { return Last(WM_MOUSEWHEEL, w) != nullptr; }));
-    EXPECT_EQ(static_cast<SHORT>(HIWORD(Last(WM_MOUSEWHEEL, w)->wParam)), -120)
+    ASSERT_TRUE(PumpUntil([&] { return LastReceived(WM_MOUSEWHEEL, w) != nullptr; }));
+    EXPECT_EQ(static_cast<SHORT>(HIWORD(LastReceived(WM_MOUSEWHEEL, w)->wParam)), -120)
         << "toward the user";
 }
 
@@ -184,17 +174,18 @@ TEST_F(X11Driver, TheCaptureTakesThePointerEverywhere) {
     HWND w = Make(WS_OVERLAPPEDWINDOW, 0, nullptr, {0, 0, 200, 150});
     SetCapture(w);
     Xdotool({"mousemove", "900", "700", "click", "1"});
-    ASSERT_TRUE(PumpUntil([&] { return Last(WM_LBUTTONUP, w) != nullptr; }))
+    ASSERT_TRUE(PumpUntil([&] { return LastReceived(WM_LBUTTONUP, w) != nullptr; }))
         << "a press far outside every window of the program";
     POINT expected{900, 700};
     ScreenToClient(w, &expected);
-    EXPECT_EQ(PointOf(Last(WM_LBUTTONDOWN, w)->lParam).x, expected.x);
+    EXPECT_EQ(PointOf(LastReceived(WM_LBUTTONDOWN, w)->lParam).x, expected.x);
 
     ReleaseCapture();
     MessageLog().clear();
     Xdotool({"click", "1"});
     Settle();
-    EXPECT_EQ(Last(WM_LBUTTONDOWN, w), nullptr) << "released: the click is not the program's";
+    EXPECT_EQ(LastReceived(WM_LBUTTONDOWN, w), nullptr)
+        << "released: the click is not the program's";
 }
 
 TEST_F(X11Driver, TheWindowManagersCloseBoxClosesUnlessDisabled) {

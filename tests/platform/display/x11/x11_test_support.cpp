@@ -183,3 +183,13 @@ void X11Test::ConfigureFromOutside(HWND window, const RECT& r) {
                       static_cast<unsigned>(r.bottom - r.top));
     XFlush(d);
 }
+
+const Received* LastReceived(UINT message, HWND window) {
+    const Received* found = nullptr;
+    for (const Received& r : MessageLog()) {
+        if (r.message == message && r.window == window) {
+            found = &r;
+        }
+    }
+    return found;
+}

@@ -12,6 +12,7 @@
 
 #include "platform/display/x11/x11_driver.h"
 #include "platform/user/user.h"
+#include "tests/platform/user/window_test_support.h"
 #include "tests/support/xvfb_server.h"
 
 // What another client reads of an X window (the window manager's view).
@@ -57,6 +58,9 @@ protected:
     x11::X11Driver* driver_ = nullptr;
     void* peer_ = nullptr;  // the second connection (an XDisplay*)
 };
+
+// The last message of that kind the window got (of the recording windows' log), or null.
+const Received* LastReceived(UINT message, HWND window);
 
 // The same, with openbox managing the screen.
 class X11WithWindowManagerTest : public X11Test {

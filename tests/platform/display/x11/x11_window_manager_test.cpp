@@ -6,16 +6,6 @@
 
 namespace {
 
-const Received* Last(UINT message, HWND window) {
-    const Received* found = nullptr;
-    for (const Received& r : MessageLog()) {
-        if (r.message == message && r.window == window) {
-            found = &r;
-        }
-    }
-    return found;
-}
-
 class X11WindowManager : public X11WithWindowManagerTest {
 protected:
     void SetUp() override {
@@ -54,7 +44,7 @@ TEST_F(X11WindowManager, ItsFrameIsPartOfTheWindowRectangle) {
         GetClientRect(w, &now);
         return now.right == 400 && now.bottom == 300;
     })) << "the window manager's resize reaches the layer";
-    EXPECT_NE(Last(WM_SIZE, w), nullptr);
+    EXPECT_NE(LastReceived(WM_SIZE, w), nullptr);
 }
 
 }  // namespace
