@@ -1,0 +1,137 @@
+#include "platform/user/controls/static_control.h"
+
+#include <cstdlib>
+
+#include "platform/resources/load_bitmap.h"
+
+#include "platform/user/controls/control_state.h"
+#include "platform/user/controls/control_support.h"
+#include "platform/user/controls/static_paint.h"
+#include "platform/user/controls/static_styles.h"
+#include "platform/user/cursor.h"
+#include "platform/user/icon.h"
+#include "platform/user/message_loop.h"
+#include "platform/user/paint.h"
+#include "platform/user/window.h"
+#include "platform/user/window_messages.h"
+
+namespace {
+
+ControlStates<StaticState>& States() {
+    static ControlStates<StaticState> states;
+    return states;
+}
+
+// A picture static names its picture in its text: a resource name, or "#" and a number.
+void LoadNamedPicture(StaticState& s, const CREATESTRUCTA& create) {
+    LPCSTR name = create.lpszName;
+    if (!name || (!IS_INTRESOURCE(name) && name[0] == '\0')) {
+        return;
+    }
+    if (!IS_INTRESOURCE(name) && name[0] == '#') {
+        name = MAKEINTRESOURCEA(static_cast<WORD>(std::atoi(name + 1)));
+    }
+    DWORD kind = create.style & SS_TYPEMASK;
+    if (kind == SS_ICON) {
+        s.image = reinterpret_cast<LPARAM>(LoadIconA(create.hInstance, name));
+        s.imageType = IMAGE_ICON;
+    } else if (kind == SS_BITMAP) {
+        s.image = reinterpret_cast<LPARAM>(LoadBitmapA(create.hInstance, name));
+        s.imageType = IMAGE_BITMAP;
+    }
+}
+
+LRESULT SetImage(HWND window, StaticState& s, WPARAM type, LPARAM image) {
+    LPARAM previous = s.imageType == type ? s.image : 0;
+    s.image = image;
+    s.imageType = type;
+    Repaint(window);
+    return previous;
+}
+
+void Paint(HWND window, const StaticState& s) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    if (dc) {
+        PaintStatic(window, dc, s);
+    }
+    EndPaint(window, &ps);
+}
+
+LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        StaticState& s = States().Create(window);
+        auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        DWORD kind = create ? create->style & SS_TYPEMASK : 0;
+        if (kind == SS_ICON || kind == SS_BITMAP) {
+            LoadNamedPicture(s, *create);
+            // The name is not a caption: keep it out of the window text.
+            CREATESTRUCTA unnamed = *create;
+            unnamed.lpszName = "";
+            return DefWindowProcA(window, message, wParam, reinterpret_cast<LPARAM>(&unnamed));
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    StaticState* s = States().Find(window);
+    if (!s) {
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    switch (message) {
+        case WM_NCDESTROY:
+            States().Destroy(window);
+            return DefWindowProcA(window, message, wParam, lParam);
+        case WM_NCHITTEST:
+            if (!(GetWindowLongA(window, GWL_STYLE) & SS_NOTIFY)) {
+                return HTTRANSPARENT;
+            }
+            return DefWindowProcA(window, message, wParam, lParam);
+        case WM_LBUTTONDOWN:
+            NotifyParent(window, STN_CLICKED);
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            NotifyParent(window, STN_DBLCLK);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // painting covers what needs it
+        case WM_PAINT:
+            Paint(window, *s);
+            return 0;
+        case WM_SETTEXT:
+        case WM_ENABLE: {
+            LRESULT result = DefWindowProcA(window, message, wParam, lParam);
+            Repaint(window);
+            return result;
+        }
+        case WM_SETFONT:
+            s->font = reinterpret_cast<HFONT>(wParam);
+            if (lParam) {
+                Repaint(window);
+            }
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(s->font);
+        case WM_GETDLGCODE:
+            return DLGC_STATIC;
+        case STM_SETICON:
+            return SetImage(window, *s, IMAGE_ICON, static_cast<LPARAM>(wParam));
+        case STM_GETICON:
+            return s->imageType == IMAGE_ICON ? s->image : 0;
+        case STM_SETIMAGE:
+            return SetImage(window, *s, wParam, lParam);
+        case STM_GETIMAGE:
+            return s->imageType == wParam ? s->image : 0;
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+void RegisterStaticClass() {
+    WNDCLASSA c{};
+    c.style = CS_DBLCLKS | CS_GLOBALCLASS;
+    c.lpfnWndProc = StaticProc;
+    c.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    c.lpszClassName = "Static";
+    RegisterClassA(&c);
+}
