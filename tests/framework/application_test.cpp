@@ -1,0 +1,170 @@
+// The application's run: BuildMainWindow, the show command, the loop and its filter hook, the
+// close query over the main window's children, main-window messages offered to the
+// application, and failures thrown as xmsg.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "classlib/xmsg.h"
+#include "framework/application.h"
+#include "framework/control.h"
+#include "framework/frame_window.h"
+#include "tests/framework/framework_fixture.h"
+
+namespace {
+
+constexpr UINT kQueued = WM_USER + 5;
+constexpr UINT kSent = WM_USER + 6;
+constexpr UINT kSwallowed = WM_USER + 7;
+
+class TRefusingChild : public TWindow {
+public:
+    TRefusingChild(TWindow* parent, bool* refuse) : TWindow(parent), refuse_(refuse) {}
+    bool CanClose() override { return !*refuse_; }
+
+private:
+    bool* refuse_;
+};
+
+class TRecordingFrame : public TFrameWindow {
+public:
+    TRecordingFrame(std::vector<UINT>* dispatched)
+        : TFrameWindow(nullptr, "Main", nullptr), dispatched_(dispatched) {}
+    DECLARE_RESPONSE_TABLE(TRecordingFrame);
+
+    LRESULT EvPrivate(WPARAM wParam, LPARAM) {
+        dispatched_->push_back(static_cast<UINT>(wParam));
+        return 0;
+    }
+
+private:
+    std::vector<UINT>* dispatched_;
+};
+DEFINE_RESPONSE_TABLE(TRecordingFrame, TFrameWindow, EV_MESSAGE(kQueued, EvPrivate),
+                      EV_MESSAGE(kSent, EvPrivate), EV_MESSAGE(kSwallowed, EvPrivate));
+
+class TTestApp : public TApplication {
+public:
+    TTestApp() : TApplication("Test App") {}
+    DECLARE_RESPONSE_TABLE(TTestApp);
+
+    std::vector<UINT> filtered;    // the messages the filter hook saw
+    std::vector<UINT> dispatched;  // wParams of the private messages the frame handled
+    std::vector<UINT> ticks;
+    bool refuse = false;
+    int builds = 0;
+
+    void EvTimer(UINT id) {
+        ticks.push_back(id);
+        GetMainWindow()->KillTimer(id);
+        GetMainWindow()->PostMessage(WM_CLOSE);
+    }
+
+protected:
+    void BuildMainWindow() override {
+        ++builds;
+        auto* frame = new TRecordingFrame(&dispatched);
+        new TRefusingChild(frame, &refuse);
+        SetMainWindow(frame);
+    }
+    bool FilterAppMessage(MSG& message) override {
+        if (message.message != WM_NULL) {
+            filtered.push_back(message.message);
+        }
+        return message.message == kSwallowed;
+    }
+};
+DEFINE_RESPONSE_TABLE(TTestApp, TApplication, EV_WM_TIMER(EvTimer));
+
+class Application : public FrameworkTest {};
+
+TEST_F(Application, RunBuildsShowsLoopsAndReturnsWhenTheMainWindowIsGone) {
+    TTestApp app;
+    app.SetCmdShow(SW_SHOWNORMAL);
+    bool shownDuringRun = false;
+    Script({[&] { shownDuringRun = IsWindowVisible(app.GetMainWindow()->GetHandle()) != FALSE; },
+            [&] { app.GetMainWindow()->PostMessage(WM_CLOSE); }});
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.builds, 1);
+    EXPECT_TRUE(shownDuringRun);
+    EXPECT_EQ(app.GetMainWindow()->GetHandle(), nullptr);
+}
+
+TEST_F(Application, TheFilterSeesQueuedMessagesNotSentOnesAndCanKeepThemFromDispatch) {
+    TTestApp app;
+    Script({[&] {
+                HWND main = app.GetMainWindow()->GetHandle();
+                PostMessageA(main, kQueued, 1, 0);
+                SendMessageA(main, kSent, 2, 0);
+                PostMessageA(main, kSwallowed, 3, 0);
+            },
+            [&] { app.GetMainWindow()->PostMessage(WM_CLOSE); }});
+    app.Run();
+    EXPECT_NE(std::find(app.filtered.begin(), app.filtered.end(), kQueued), app.filtered.end());
+    EXPECT_NE(std::find(app.filtered.begin(), app.filtered.end(), kSwallowed), app.filtered.end());
+    EXPECT_EQ(std::find(app.filtered.begin(), app.filtered.end(), kSent), app.filtered.end());
+    EXPECT_EQ(app.dispatched, (std::vector<UINT>{2, 1})) << "sent at once, queued later, "
+                                                            "swallowed never";
+}
+
+TEST_F(Application, TheCloseQueryAsksTheMainWindowsChildren) {
+    TTestApp app;
+    bool stillOpenWhileRefused = false;
+    Script({[&] {
+                app.refuse = true;
+                app.GetMainWindow()->PostMessage(WM_CLOSE);
+            },
+            [&] {
+                stillOpenWhileRefused = IsWindow(app.GetMainWindow()->GetHandle()) != FALSE;
+                EXPECT_FALSE(app.QueryClose());
+                app.refuse = false;
+                app.GetMainWindow()->PostMessage(WM_COMMAND, CM_EXIT);
+            }});
+    app.Run();
+    EXPECT_TRUE(stillOpenWhileRefused);
+    EXPECT_TRUE(ScriptDone());
+}
+
+TEST_F(Application, MainWindowTimersNoWindowHandlesReachTheApplication) {
+    TTestApp app;
+    Script({[&] { app.GetMainWindow()->SetTimer(1, 1000); }});
+    app.Run();
+    EXPECT_EQ(app.ticks, std::vector<UINT>{1});
+}
+
+class TNoSuchClass : public TControl {
+public:
+    using TControl::TControl;
+
+protected:
+    const char* GetClassName() override { return "NoSuchClass"; }
+    void GetWindowClass(WNDCLASSA& windowClass) override {
+        TControl::GetWindowClass(windowClass);
+        windowClass.lpfnWndProc = nullptr;  // the registration fails
+    }
+};
+
+TEST_F(Application, FailuresThatCannotBeReturnedAreThrownAsXmsg) {
+    TTestApp app;
+    EXPECT_THROW(
+        {
+            TWindow parent(nullptr, "Parent");
+            parent.Create();
+            TNoSuchClass child(&parent, 5, "x", 0, 0, 10, 10);
+            child.Create();
+        },
+        xmsg);
+
+    class TEmptyApp : public TApplication {
+    public:
+        TEmptyApp() : TApplication("Empty") {}
+    } empty;
+    try {
+        empty.Run();
+        ADD_FAILURE() << "ran without a main window";
+    } catch (const xmsg& e) {
+        EXPECT_EQ(e.why(), "The application has no main window");
+    }
+}
+
+}  // namespace
