@@ -215,10 +215,18 @@ void X11Driver::ShowTopLevel(HWND window, bool shown) {
 void X11Driver::MoveTopLevel(HWND window, const RECT& rect) {
     State& s = *s_;
     TopLevelX* top = s.Find(window);
-    if (!top || s.x->Lost() || SameRect(top->rect, rect)) {
-        return;  // already there, also when the move came from the window manager itself
+    if (!top || s.x->Lost()) {
+        return;
     }
-    s.Place(*top, rect);
+    auto followed = std::find_if(top->reported.begin(), top->reported.end(),
+                                 [&](const RECT& r) { return SameRect(r, rect); });
+    if (followed != top->reported.end()) {
+        top->reported.erase(top->reported.begin(), followed + 1);
+        return;  // the window layer following what the server said, not a new request
+    }
+    if (!SameRect(top->rect, rect)) {
+        s.Place(*top, rect);
+    }
 }
 
 void X11Driver::SetTopLevelTitle(HWND window, const char* title) {

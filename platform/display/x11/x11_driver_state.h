@@ -29,6 +29,9 @@ struct TopLevelX {
     std::optional<RECT> extents;
     // Places asked of the server and not yet confirmed: their echoes are not the user's.
     std::vector<RECT> requested;
+    // Places reported to the window layer that it has not yet followed: when it does, it
+    // asks for nothing new.
+    std::vector<RECT> reported;
     bool shown = false;
     bool mapped = false;
     bool drawn = false;  // put on the X window since it was mapped

@@ -58,6 +58,7 @@ private:
     void Configure(TopLevelX& top, const XConfigureEvent& c);
     void FrameExtents(TopLevelX& top);
     void Exposed(TopLevelX& top, const XExposeEvent& x);
+    void ReportMoved(TopLevelX& top, const RECT& outer);
     void FocusChanged(TopLevelX& top, const XFocusChangeEvent& f, bool in);
 
     X11Driver::State& s_;
@@ -135,7 +136,14 @@ void Translator::Configure(TopLevelX& top, const XConfigureEvent& c) {
         outer.bottom == top.rect.bottom) {
         return;
     }
+    ReportMoved(top, outer);
+}
+
+// The window layer will move its window there and tell the display so; that is no new request
+// to the server, also when newer places have come in meanwhile.
+void Translator::ReportMoved(TopLevelX& top, const RECT& outer) {
     top.rect = outer;
+    top.reported.push_back(outer);
     InputEvent e = Make(InputKind::WindowMoved, top.handle);
     e.rect = outer;
     driver_.QueueInput(e);
@@ -166,11 +174,10 @@ void Translator::FrameExtents(TopLevelX& top) {
                               top.rect.top + extents.top + (top.client.bottom - top.client.top)};
         }
         RECT outer = s_.Outer(top, top.client);
-        top.rect = outer;
         if (top.traits.decorated) {
-            InputEvent e = Make(InputKind::WindowMoved, top.handle);
-            e.rect = outer;
-            driver_.QueueInput(e);
+            ReportMoved(top, outer);
+        } else {
+            top.rect = outer;
         }
     }
     if (data) {
