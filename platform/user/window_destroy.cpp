@@ -73,6 +73,9 @@ void Free(Window* w) {
     if (user.lastPress.window == w->handle) {
         user.lastPress.valid = false;
     }
+    if (w->menu && !(w->style & WS_CHILD)) {
+        user.menuState.menus.Destroy(w->menu);  // a window's menu bar goes with it
+    }
     --w->windowClass->windowCount;
     RemoveFromStack(w);
     user.windows.Erase(w);

@@ -138,6 +138,10 @@ TEST_F(MenuItems, TheBarTakesItsRoomInTheFrame) {
 
     HWND child = MakeChild(w, RECT{0, 0, 50, 50}, 7);
     EXPECT_FALSE(SetMenu(child, bar)) << "children have no menu bar";
+
+    SetMenu(w, bar);
+    DestroyWindow(w);
+    EXPECT_FALSE(IsMenu(bar)) << "a window's menu bar goes with the window";
 }
 
 }  // namespace
