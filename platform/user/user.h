@@ -10,6 +10,7 @@
 #include "platform/user/menus/menu.h"
 #include "platform/user/message_box_constants.h"
 #include "platform/user/message_loop.h"
+#include "platform/user/owner_draw.h"
 #include "platform/user/paint.h"
 #include "platform/user/rect_functions.h"
 #include "platform/user/scroll_window.h"

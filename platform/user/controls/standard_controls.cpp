@@ -2,6 +2,7 @@
 
 #include "platform/user/controls/button.h"
 #include "platform/user/controls/edit.h"
+#include "platform/user/controls/listbox.h"
 #include "platform/user/controls/static_control.h"
 #include "platform/user/scrollbar.h"
 
@@ -9,6 +10,7 @@ void RegisterStandardControls() {
     RegisterButtonClass();
     RegisterStaticClass();
     RegisterEditClass();
+    RegisterListBoxClass();
     // Not a class, but every window's frame needs its scroll bars from the same moment on.
     RegisterWindowScrollBars();
 }
