@@ -66,9 +66,10 @@ int HorizontalOffset(const ListBoxState& box) {
     if (beyond <= 0) {
         return 0;
     }
-    // The position is a percentage of what lies beyond the width, taken in single precision
-    // and truncated, so a header that reads the same position lines up with the lines.
-    float perCent = static_cast<float>(beyond) * 0.01f;
+    // The position is a percentage of what lies beyond the width: a hundredth of that, kept
+    // in single precision, times the position, truncated. A header that reads the position
+    // and works it out the same way lines up with the lines to the pixel.
+    auto perCent = static_cast<float>(beyond * 0.01);
     return static_cast<int>(static_cast<float>(box.horizontalPos) * perCent);
 }
 

@@ -88,9 +88,10 @@ TEST_F(ListBoxScroll, TheHorizontalPositionIsAPercentageOfWhatLiesBeyond) {
         EXPECT_EQ(GetScrollPos(list, SB_HORZ), c.pos);
         RECT r{};
         SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
-        // As a header reading the same position computes it: in single precision, truncated.
-        int offset =
-            static_cast<int>(static_cast<float>(c.pos) * (static_cast<float>(400 - width) * 0.01f));
+        // As a header reading the same position computes it: a hundredth of what lies beyond
+        // the width in single precision, times the position, truncated.
+        auto perCent = static_cast<float>((400 - width) * 0.01);
+        int offset = static_cast<int>(static_cast<float>(c.pos) * perCent);
         EXPECT_EQ(r.left, -offset) << c.pos;
         EXPECT_EQ(r.right, 400 - offset) << c.pos;
     }
