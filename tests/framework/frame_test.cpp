@@ -4,6 +4,7 @@
 
 #include "framework/application.h"
 #include "framework/decorated_frame.h"
+#include "framework/dialog.h"
 #include "framework/status_bar.h"
 #include "platform/display/headless/headless_input.h"
 #include "platform/display/headless/headless_screen.h"
@@ -77,6 +78,27 @@ TEST_F(Frames, ShrinkToClientGivesTheClientItsSizeWithTheStatusBarBelow) {
         EXPECT_EQ(strip.top, client.bottom) << "the bar sits right under the client";
         EXPECT_EQ(strip.right - strip.left, 300);
     }
+}
+
+TEST_F(Frames, ADialogClientBecomesAChildAndTheFrameFitsAroundIt) {
+    auto* client = new TDialog(nullptr, kRecordDialog);
+    TDecoratedFrame frame(nullptr, "Dialog client", client);
+    frame.SetShrinkToClient(true);
+    auto* bar = new TStatusBar(&frame);
+    frame.Insert(*bar);
+    frame.Create();
+    HWND dialog = client->GetHandle();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(GetParent(dialog), frame.GetHandle());
+    DWORD style = static_cast<DWORD>(GetWindowLongA(dialog, GWL_STYLE));
+    EXPECT_EQ(style & (WS_CHILD | WS_POPUP | WS_CAPTION), WS_CHILD);
+    EXPECT_NE(GetDlgItem(dialog, 101), nullptr) << "the template's items are there";
+    RECT inside{};
+    GetWindowRect(dialog, &inside);
+    RECT area{};
+    GetClientRect(frame.GetHandle(), &area);
+    EXPECT_EQ(area.right, inside.right - inside.left);
+    EXPECT_EQ(area.bottom, inside.bottom - inside.top + bar->GetDesiredHeight());
 }
 
 TEST_F(Frames, MenuSelectionShowsTheCommandsHintAndClearsIt) {
