@@ -105,7 +105,6 @@ HWND BuildDialog(HINSTANCE instance, const DialogTemplate* t, HWND parent, DLGPR
     state->font = font;
     state->ownsFont = font != nullptr;
     state->baseUnits = base;
-    state->modal = modal;
     SetWindowLongPtrA(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
     if (font) {
         SendMessageA(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -12,7 +12,6 @@ struct DialogState {
     int defaultId = 0;          // DM_SETDEFID's; 0 while there is none
     HWND savedFocus = nullptr;  // the control that gets the focus when the dialog is activated
     HWND lastFocus = nullptr;   // where the focus was when the default button was last set
-    bool modal = false;
     bool ended = false;
     INT_PTR result = 0;
 };

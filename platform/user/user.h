@@ -3,11 +3,13 @@
 #pragma once
 
 #include "platform/user/cursor.h"
+#include "platform/user/dialog.h"
 #include "platform/user/draw_edge.h"
 #include "platform/user/icon.h"
 #include "platform/user/input.h"
 #include "platform/user/menus/accelerator.h"
 #include "platform/user/menus/menu.h"
+#include "platform/user/message_box.h"
 #include "platform/user/message_box_constants.h"
 #include "platform/user/message_loop.h"
 #include "platform/user/owner_draw.h"
