@@ -180,6 +180,11 @@ LRESULT BorButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
         Paint(button);
         return 0;
     }
+    // A picture is no push button to the dialog: with the focus on it, Enter still presses
+    // the dialog's default button.
+    if (message == WM_GETDLGCODE && (GetWindowLongA(button, GWL_STYLE) & BBS_BITMAP)) {
+        return DLGC_BUTTON;
+    }
     return CallButton(button, message, wParam, lParam);
 }
 
