@@ -145,7 +145,8 @@ std::optional<LRESULT> DefaultNonClient(HWND window, UINT message, WPARAM wParam
         case WM_SYSKEYUP:
             return SystemKey(window, message, wParam, lParam);
         case WM_SYSCHAR:
-            if (wParam != VK_SPACE && (static_cast<std::uintptr_t>(lParam) & (1u << 29))) {
+            // Alt with a letter opens the menu bar by its mnemonic; Alt+Space the window menu.
+            if (static_cast<std::uintptr_t>(lParam) & (1u << 29)) {
                 SendMessageA(TopLevelOf(window), WM_SYSCOMMAND, SC_KEYMENU,
                              static_cast<LPARAM>(wParam));
             }

@@ -44,9 +44,10 @@ void BarPressed(HWND window, POINT screen) {
 }
 
 void MenuCommand(HWND window, WPARAM command, LPARAM lParam) {
-    // SC_MOUSEMENU comes from the system-menu box, which has no menu here.
     if ((command & 0xFFF0) == SC_KEYMENU) {
         EnterMenuBarByKey(window, static_cast<char>(lParam));
+    } else if ((command & 0xFFF0) == SC_MOUSEMENU) {
+        EnterSystemMenu(window);  // a press on the system-menu box
     }
 }
 

@@ -7,6 +7,7 @@
 RECT MenuBarOnScreen(HWND window);
 // Draws the bar again now (the frame draws it too, whenever it draws itself).
 void RepaintMenuBar(HWND window);
-// Hooks the bar into the frame the layer draws: its drawing, presses on it, and the menu keys.
-// Done when the first menu is made; doing it again changes nothing.
+// Hooks the bar into the frame the layer draws: its drawing, presses on it, and the menu keys
+// (the window menu's too). The class registry does it when it starts and after each reset;
+// doing it again changes nothing.
 void PlugInMenuBar();

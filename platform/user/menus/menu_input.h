@@ -8,5 +8,5 @@
 bool HandleMenuKey(MenuTracker& menu, UINT message, WPARAM key);
 // A character typed while the menu is open: the item with that mnemonic.
 void HandleMenuCharacter(MenuTracker& menu, char character);
-// A mouse message, at its screen point.
-void HandleMenuMouse(MenuTracker& menu, UINT message, POINT screen);
+// A mouse message, at its screen point and time.
+void HandleMenuMouse(MenuTracker& menu, UINT message, POINT screen, DWORD time);

@@ -4,7 +4,6 @@
 
 #include "platform/user/internal/user_state.h"
 #include "platform/user/menus/menu.h"
-#include "platform/user/menus/menu_bar.h"
 #include "platform/user/menus/menu_object.h"
 
 namespace {
@@ -39,12 +38,10 @@ bool MakeItem(UINT flags, UINT_PTR idOrPopup, LPCSTR text, MenuItem& item) {
 }  // namespace
 
 HMENU CreateMenu() {
-    PlugInMenuBar();  // a window can show a bar from now on
     return User().menuState.menus.Create(false);
 }
 
 HMENU CreatePopupMenu() {
-    PlugInMenuBar();
     return User().menuState.menus.Create(true);
 }
 

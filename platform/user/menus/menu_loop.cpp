@@ -10,6 +10,7 @@
 #include "platform/user/menus/menu_input.h"
 #include "platform/user/menus/menu_object.h"
 #include "platform/user/menus/menu_tracker.h"
+#include "platform/user/menus/system_menu.h"
 #include "platform/user/message_loop.h"
 #include "platform/user/window.h"
 #include "platform/user/window_messages.h"
@@ -48,7 +49,7 @@ void RunLoop(MenuTracker& menu) {
             break;
         }
         if (IsMouseMessage(m.message)) {
-            HandleMenuMouse(menu, m.message, m.pt);
+            HandleMenuMouse(menu, m.message, m.pt, m.time);
         } else if (IsKeyMessage(m.message)) {
             if (!HandleMenuKey(menu, m.message, m.wParam)) {
                 TranslateMessage(&m);  // its character may be a mnemonic
@@ -141,7 +142,8 @@ void EnterMenuBarByMouse(HWND window, POINT screen) {
 
 void EnterMenuBarByKey(HWND window, char mnemonic) {
     if (mnemonic == ' ') {
-        return;  // Alt+Space asks for the system menu, which windows here do not have
+        EnterSystemMenu(window);  // Alt+Space
+        return;
     }
     char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(mnemonic)));
     // Alt with a letter that no bar item has does not enter the menu at all.
@@ -160,6 +162,28 @@ void EnterMenuBarByKey(HWND window, char mnemonic) {
         return true;
     };
     PostCommand(window, RunMenu(window, false, true, start));
+}
+
+void EnterSystemMenu(HWND window) {
+    if (!(GetWindowLongA(window, GWL_STYLE) & WS_SYSMENU)) {
+        return;
+    }
+    HMENU menu = MakeSystemMenu(window);
+    RECT box = SystemMenuBoxOnScreen(window);
+    auto start = [&](MenuTracker& tracker) {
+        tracker.systemMenu = true;
+        tracker.systemBox = box;
+        tracker.openedAt = GetMessageTime();
+        SendMessageA(window, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
+        return !tracker.Ended() &&
+               tracker.StartWithPopup(menu, POINT{box.left, box.bottom}, TPM_LEFTALIGN);
+    };
+    std::optional<UINT> chosen = RunMenu(window, false, true, start);
+    DestroyMenu(menu);
+    // As the platform does, the window menu's commands come as system commands.
+    if (chosen && IsWindow(window)) {
+        PostMessageA(window, WM_SYSCOMMAND, *chosen, 0);
+    }
 }
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {

@@ -9,3 +9,6 @@ void EnterMenuBarByMouse(HWND window, POINT screen);
 // Alt or F10 alone (mnemonic 0): the bar's first item is picked, nothing opens. Alt with a
 // letter: the bar item with that mnemonic opens, if there is one.
 void EnterMenuBarByKey(HWND window, char mnemonic);
+// The window menu (the system menu), below the system-menu box: from a press on the box, or
+// Alt+Space. Its commands are posted as WM_SYSCOMMAND.
+void EnterSystemMenu(HWND window);

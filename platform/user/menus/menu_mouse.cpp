@@ -3,6 +3,7 @@
 #include "platform/user/input.h"
 #include "platform/user/menus/menu_input.h"
 #include "platform/user/menus/menu_object.h"
+#include "platform/user/rect_functions.h"
 #include "platform/user/virtual_keys.h"
 #include "platform/user/window_messages.h"
 
@@ -106,12 +107,22 @@ void OnPopup(MenuTracker& menu, int level, int index, Motion motion) {
 
 }  // namespace
 
-void HandleMenuMouse(MenuTracker& menu, UINT message, POINT screen) {
+void HandleMenuMouse(MenuTracker& menu, UINT message, POINT screen, DWORD time) {
     Motion motion = MotionOf(message);
     MenuTracker::Hit hit = menu.HitTest(screen);
     if (hit.level < 0) {
-        if (motion == Motion::Press) {
-            menu.End();  // a press outside the menu leaves it, and is not passed on
+        if (motion != Motion::Press) {
+            return;
+        }
+        // A press outside the menu leaves it, and is not passed on; on the system-menu box
+        // that has just opened it, it makes the double-click that closes the window.
+        bool left = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK ||
+                    message == WM_NCLBUTTONDOWN || message == WM_NCLBUTTONDBLCLK;
+        if (menu.systemMenu && left && PtInRect(&menu.systemBox, screen) &&
+            time - menu.openedAt <= GetDoubleClickTime()) {
+            menu.ChooseCommand(SC_CLOSE);
+        } else {
+            menu.End();
         }
         return;
     }

@@ -100,7 +100,8 @@ bool MenuTracker::StartWithPopup(HMENU popup, POINT at, UINT alignment) {
         return false;
     }
     if (notify_) {
-        SendMessageA(owner_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0);
+        SendMessageA(owner_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup),
+                     MAKELPARAM(0, systemMenu ? TRUE : FALSE));
         if (Ended() || !FindMenu(popup)) {
             return false;
         }
@@ -177,7 +178,7 @@ void MenuTracker::SendSelect(const MenuLevel& level, int index, bool byMouse) {
     // An item that opens a popup is named by its position, any other by its command.
     WORD which = item->popup ? static_cast<WORD>(index) : static_cast<WORD>(item->id);
     UINT flags = (item->flags & 0xFFFF) | MF_HILITE | (item->popup ? MF_POPUP : 0) |
-                 (byMouse ? MF_MOUSESELECT : 0);
+                 (byMouse ? MF_MOUSESELECT : 0) | (systemMenu ? MF_SYSMENU : 0);
     SendMessageA(owner_, WM_MENUSELECT, MAKEWPARAM(which, static_cast<WORD>(flags)),
                  reinterpret_cast<LPARAM>(level.menu));
 }
@@ -267,6 +268,11 @@ void MenuTracker::Choose(size_t level) {
         return;
     }
     chosen_ = item->id;
+    End();
+}
+
+void MenuTracker::ChooseCommand(UINT command) {
+    chosen_ = command;
     End();
 }
 

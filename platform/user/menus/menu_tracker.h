@@ -70,8 +70,16 @@ public:
     };
     Hit HitTest(POINT screen) const;
 
+    // Chooses a command that is no item of the menu; the menu ends.
+    void ChooseCommand(UINT command);
+
     // Alt or F10 pressed with nothing after it: the menu ends when the key comes up.
     BYTE leavingKey = 0;
+    // The window menu (the system menu): the owner is told so, and a second press on the box
+    // that opened it, soon enough, closes the window as a double-click there does.
+    bool systemMenu = false;
+    RECT systemBox{0, 0, 0, 0};
+    DWORD openedAt = 0;
 
 private:
     void SetHilite(MenuLevel& level, int index, bool on);
