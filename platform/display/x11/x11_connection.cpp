@@ -83,9 +83,15 @@ std::unique_ptr<Connection> Connection::Open(const char* name) {
     }
     if (c->visual_ == DefaultVisual(display, c->screen_)) {
         c->colormap_ = DefaultColormap(display, c->screen_);
+        // The screen's own: it goes with the connection, also one that was lost.
+        c->gc_ = DefaultGC(display, c->screen_);
     } else {
         c->colormap_ = XCreateColormap(display, c->root_, c->visual_, AllocNone);
         c->ownColormap_ = true;
+        Pixmap sample = XCreatePixmap(display, c->root_, 1, 1, static_cast<unsigned>(c->depth_));
+        c->gc_ = XCreateGC(display, sample, 0, nullptr);
+        c->ownGc_ = true;
+        XFreePixmap(display, sample);
     }
     XSetErrorHandler(NoteError);
     XSetIOErrorHandler(QuietIoError);
@@ -102,6 +108,9 @@ Connection::~Connection() {
     if (display_ && !lost_) {
         if (ownColormap_) {
             XFreeColormap(display_, colormap_);
+        }
+        if (ownGc_) {
+            XFreeGC(display_, gc_);
         }
         XCloseDisplay(display_);
     }

@@ -33,6 +33,8 @@ public:
     Visual* TheVisual() const { return visual_; }
     int Depth() const { return depth_; }
     Colormap TheColormap() const { return colormap_; }
+    // The graphics context that puts images on the program's windows (one for them all).
+    GC ImageGc() const { return gc_; }
     const Atoms& Names() const { return atoms_; }
     int Fd() const;
 
@@ -61,6 +63,8 @@ private:
     int depth_ = 0;
     Colormap colormap_ = 0;
     bool ownColormap_ = false;
+    GC gc_ = nullptr;
+    bool ownGc_ = false;
     bool shm_ = false;
     bool lost_ = false;
     Atoms atoms_{};

@@ -75,7 +75,6 @@ X11Driver::~X11Driver() {
     for (auto& [handle, top] : s_->windows) {
         s_->keyboard->RemoveWindow(top.window);
         top.image.reset();
-        XFreeGC(s_->x->X(), top.gc);
         XDestroyWindow(s_->x->X(), top.window);
     }
     XDestroyWindow(s_->x->X(), s_->hidden);
@@ -150,7 +149,6 @@ void X11Driver::CreateTopLevel(HWND window, const RECT& rect, const Surface& sur
     top.window = XCreateWindow(d, s.x->Root(), rect.left, rect.top, static_cast<unsigned>(size.cx),
                                static_cast<unsigned>(size.cy), 0, s.x->Depth(), InputOutput,
                                s.x->TheVisual(), mask, &a);
-    top.gc = XCreateGC(d, top.window, 0, nullptr);
     s.byX[top.window] = window;
     SetClassAndProtocols(*s.x, top.window);
     s.keyboard->AddWindow(top.window);
@@ -173,7 +171,6 @@ void X11Driver::DestroyTopLevel(HWND window) {
     if (!s.x->Lost()) {
         s.keyboard->RemoveWindow(top->window);
         top->image.reset();
-        XFreeGC(s.x->X(), top->gc);
         XDestroyWindow(s.x->X(), top->window);
     }
     s.byX.erase(top->window);
@@ -289,7 +286,7 @@ void X11Driver::Present(HWND window, const Surface& surface, const RECT& dirty) 
     TopLevelX* top = s_->Find(window);
     // A window not on the screen yet is drawn whole when the server says it is exposed.
     if (top && top->mapped && !s_->x->Lost()) {
-        top->image->Put(top->window, top->gc, surface, dirty);
+        top->image->Put(top->window, surface, dirty);
         top->drawn = true;
     }
 }

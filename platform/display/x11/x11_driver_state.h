@@ -19,7 +19,6 @@ namespace x11 {
 struct TopLevelX {
     HWND handle = nullptr;
     ::Window window = 0;
-    GC gc = nullptr;
     const Surface* surface = nullptr;
     std::unique_ptr<WindowImage> image;
     WindowTraits traits;

@@ -188,7 +188,7 @@ void Translator::FrameExtents(TopLevelX& top) {
 void Translator::Exposed(TopLevelX& top, const XExposeEvent& x) {
     top.exposed = Union(top.exposed, RECT{x.x, x.y, x.x + x.width, x.y + x.height});
     if (x.count == 0 && top.mapped && top.surface) {
-        top.image->Put(top.window, top.gc, *top.surface, top.exposed);
+        top.image->Put(top.window, *top.surface, top.exposed);
         top.exposed = RECT{0, 0, 0, 0};
         top.drawn = true;
     }

@@ -134,7 +134,7 @@ void WindowImage::Copy(const Surface& surface, const RECT& area) {
     }
 }
 
-void WindowImage::Put(::Window window, GC gc, const Surface& surface, RECT area) {
+void WindowImage::Put(::Window window, const Surface& surface, RECT area) {
     if (x_.Lost()) {
         return;
     }
@@ -153,11 +153,12 @@ void WindowImage::Put(::Window window, GC gc, const Surface& surface, RECT area)
     auto w = static_cast<unsigned>(area.right - area.left);
     auto h = static_cast<unsigned>(area.bottom - area.top);
     if (shared_) {
-        XShmPutImage(x_.X(), window, gc, image_, area.left, area.top, area.left, area.top, w, h,
-                     False);
+        XShmPutImage(x_.X(), window, x_.ImageGc(), image_, area.left, area.top, area.left, area.top,
+                     w, h, False);
         putPending_ = true;
     } else {
-        XPutImage(x_.X(), window, gc, image_, area.left, area.top, area.left, area.top, w, h);
+        XPutImage(x_.X(), window, x_.ImageGc(), image_, area.left, area.top, area.left, area.top, w,
+                  h);
     }
 }
 

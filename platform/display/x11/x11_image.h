@@ -19,7 +19,7 @@ public:
     WindowImage& operator=(const WindowImage&) = delete;
 
     // Puts the part of surface inside area (surface coordinates) on window.
-    void Put(::Window window, GC gc, const Surface& surface, RECT area);
+    void Put(::Window window, const Surface& surface, RECT area);
 
 private:
     bool Fit(int width, int height);
