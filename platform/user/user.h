@@ -25,3 +25,4 @@
 #include "platform/user/window_messages.h"
 #include "platform/user/window_position.h"
 #include "platform/user/window_styles.h"
+#include "platform/user/winhelp/winhelp.h"

@@ -18,6 +18,7 @@
 #include "platform/user/internal/window_table.h"
 #include "platform/user/menus/menu_state.h"
 #include "platform/user/message_loop.h"
+#include "platform/user/winhelp/help_viewer_state.h"
 
 // The last press, to tell a double-click from two clicks.
 struct LastPress {
@@ -58,6 +59,7 @@ struct UserState {
 
     TimerQueue timers;
     MenuState menuState;  // menus, accelerator tables and the menu open now
+    HelpViewerState helpViewer;
 
     HWND focus = nullptr;
     HWND active = nullptr;
