@@ -9,8 +9,10 @@
 #include "framework/dc.h"
 
 DEFINE_RESPONSE_TABLE(TWindow, TEventHandler, EV_MESSAGE(WM_PAINT, EvPaint),
-                      EV_MESSAGE(WM_CLOSE, EvClose), EV_MESSAGE(WM_DESTROY, EvDestroy),
-                      EV_MESSAGE(WM_SETCURSOR, EvSetCursor));
+                      EV_MESSAGE(WM_DRAWITEM, EvDrawItem),
+                      EV_MESSAGE(WM_MEASUREITEM, EvMeasureItem),
+                      EV_MESSAGE(WM_DELETEITEM, EvDeleteItem), EV_MESSAGE(WM_CLOSE, EvClose),
+                      EV_MESSAGE(WM_DESTROY, EvDestroy), EV_MESSAGE(WM_SETCURSOR, EvSetCursor));
 
 TWindow::TWindow(TWindow* parent, const char* title, HINSTANCE module)
     : parent_(parent), title_(title ? title : ""), module_(module) {

@@ -10,6 +10,9 @@
 
 class TApplication;
 class TDC;
+struct DRAWITEMSTRUCT;
+struct MEASUREITEMSTRUCT;
+struct DELETEITEMSTRUCT;
 
 enum TTransferDirection { tdGetData, tdSetData, tdSizeData };
 
@@ -113,6 +116,12 @@ protected:
     virtual void Paint(TDC& dc, bool erase, RECT& rect);
     void PaintThroughFramework(bool on) { ownPaint_ = on; }
 
+    // Owner-drawn controls ask their parent. A parent that draws for its control overrides
+    // these; by default the request goes on to the child object with the control's id.
+    virtual void DrawItem(DRAWITEMSTRUCT& item);
+    virtual void MeasureItem(MEASUREITEMSTRUCT& item);
+    virtual void DeleteItem(DELETEITEMSTRUCT& item);
+
     // Command routing of WM_COMMAND: the focus window, its parents up to this one, then the
     // application for the main window.
     virtual bool RouteCommand(UINT id, WPARAM wParam, LPARAM lParam);
@@ -126,6 +135,9 @@ protected:
     void Adopt(TWindow* child);
 
     void EvPaint();
+    LRESULT EvDrawItem(WPARAM wParam, LPARAM lParam);
+    LRESULT EvMeasureItem(WPARAM wParam, LPARAM lParam);
+    LRESULT EvDeleteItem(WPARAM wParam, LPARAM lParam);
     void EvClose();
     void EvDestroy();
     LRESULT EvSetCursor(WPARAM wParam, LPARAM lParam);

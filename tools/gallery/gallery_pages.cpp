@@ -6,6 +6,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/draw_edge.h"
 #include "platform/user/user.h"
+#include "tools/gallery/framework_page.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ const std::vector<GalleryPage>& GalleryPages() {
     static const std::vector<GalleryPage> pages = {
         {"Drawing", MakeSamples},
         {"Typing", MakePad},
+        {"Framework", MakeFrameworkPage},
     };
     return pages;
 }
@@ -165,6 +167,7 @@ void RegisterGalleryClasses(HINSTANCE instance) {
         {kSamplesClass, SamplesProc, 0, LoadCursorA(nullptr, IDC_ARROW)},
         {kPadClass, PadProc, CS_DBLCLKS, LoadCursorA(nullptr, IDC_IBEAM)},
     };
+    RegisterFrameworkPageClass(instance);
     for (const Class& c : classes) {
         WNDCLASSA wc{};
         wc.style = c.style;

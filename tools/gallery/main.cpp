@@ -16,6 +16,7 @@
 #include "platform/display/x11/x11_driver.h"
 #include "platform/user/idle_hook.h"
 #include "platform/user/user.h"
+#include "tools/gallery/framework_page.h"
 #include "tools/gallery/gallery_pages.h"
 #include "tools/gallery/gallery_window.h"
 
@@ -50,6 +51,10 @@ int Screenshots(const std::string& directory) {
     std::string path = directory + "/gallery.png";
     if (!window || !headless::ScreenshotWindow(window, path)) {
         std::fprintf(stderr, "gallery: cannot write %s\n", path.c_str());
+        return 1;
+    }
+    if (!WriteFrameworkScreenshots(directory)) {
+        std::fprintf(stderr, "gallery: cannot write the framework's screenshots\n");
         return 1;
     }
     return 0;
