@@ -38,6 +38,32 @@ void PaintLabels(HWND window) {
     EndPaint(window, &ps);
 }
 
+// A menu bar of the program's kind: popups with mnemonics, shortcut texts, separators and
+// grayed items. Exit is the one command the gallery answers.
+constexpr UINT kExit = 24310;
+
+HMENU MakeGalleryMenu() {
+    HMENU file = CreatePopupMenu();
+    AppendMenuA(file, MF_STRING, 30002, "&Check For Mail...");
+    AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(file, MF_STRING, 30001, "&Preferences...");
+    AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(file, MF_STRING, kExit, "E&xit\tAlt+F4");
+    HMENU edit = CreatePopupMenu();
+    AppendMenuA(edit, MF_STRING, 24322, "&Add Mailbox\tIns");
+    AppendMenuA(edit, MF_STRING | MF_GRAYED, 24323, "&Edit Mailbox\tF3");
+    AppendMenuA(edit, MF_STRING | MF_GRAYED, 24325, "&Delete Mailbox\tDel");
+    HMENU help = CreatePopupMenu();
+    AppendMenuA(help, MF_STRING | MF_GRAYED, 2001, "&Contents");
+    AppendMenuA(help, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(help, MF_STRING, 2009, "&About...");
+    HMENU bar = CreateMenu();
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(edit), "&Edit");
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), "&Help");
+    return bar;
+}
+
 LRESULT FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: {
@@ -52,6 +78,11 @@ LRESULT FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_PAINT:
             PaintLabels(window);
+            return 0;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == kExit) {
+                DestroyWindow(window);
+            }
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
@@ -74,9 +105,9 @@ HWND MakeGalleryWindow(HINSTANCE instance) {
     RegisterClassA(&wc);
     constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     RECT r{0, 0, kPageWidth + 2 * kMargin, PageTop(GalleryPages().size())};
-    AdjustWindowRect(&r, kStyle, FALSE);
+    AdjustWindowRect(&r, kStyle, TRUE);
     HWND window = CreateWindowExA(0, kFrameClass, kGalleryCaption, kStyle, 40, 40, r.right - r.left,
-                                  r.bottom - r.top, nullptr, nullptr, instance, nullptr);
+                                  r.bottom - r.top, nullptr, MakeGalleryMenu(), instance, nullptr);
     if (window) {
         ShowWindow(window, SW_SHOW);
         UpdateWindow(window);
