@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/event_handler.h"
+#include "platform/user/message_box.h"
 
 class TWindow;
 
@@ -43,6 +44,12 @@ public:
     // Asks the main window and its children.
     virtual bool QueryClose();
 
+    // A message box owned by a window, in the custom-controls look once those are on.
+    int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
+    // Registers the custom-control window classes that the program's dialogs use.
+    void EnableBWCC(bool on = true);
+    bool BWCCEnabled() const { return bwcc_; }
+
 protected:
     virtual void BuildMainWindow();
     // The program's hook: true means handled, and the message is not dispatched.
@@ -61,6 +68,7 @@ private:
     HINSTANCE instance_;
     int cmdShow_ = SW_SHOWNORMAL;
     std::unique_ptr<TWindow> mainWindow_;
+    bool bwcc_ = false;
 };
 
 // The one application object of the program, or null.

@@ -9,6 +9,8 @@
 #include "framework/application.h"
 #include "framework/control.h"
 #include "framework/frame_window.h"
+#include "platform/display/headless/headless_input.h"
+#include "platform/display/headless/headless_screen.h"
 #include "tests/framework/framework_fixture.h"
 
 namespace {
@@ -165,6 +167,39 @@ TEST_F(Application, FailuresThatCannotBeReturnedAreThrownAsXmsg) {
     } catch (const xmsg& e) {
         EXPECT_EQ(e.why(), "The application has no main window");
     }
+}
+
+TEST_F(Application, TheSwitchRegistersTheCustomControlClassesTheDialogsName) {
+    TTestApp app;
+    app.EnableBWCC(true);
+    EXPECT_TRUE(app.BWCCEnabled());
+    for (const char* name :
+         {"bordlg", "BorDlg_Gray", "BorBtn", "BorCheck", "BorShade", "BorStatic"}) {
+        WNDCLASSA found{};
+        EXPECT_TRUE(GetClassInfoA(nullptr, name, &found)) << name;
+    }
+}
+
+TEST_F(Application, ItsMessageBoxIsOwnedAndAnswersWithTheButtonPressed) {
+    TTestApp app;
+    TWindow owner(nullptr, "Owner");
+    owner.Create();
+    owner.Show(SW_SHOWNORMAL);
+    app.EnableBWCC(true);
+    std::string shownText;
+    bool ownerDisabled = false;
+    Script({[&] {
+        HWND box = headless::FindTopLevel("Are you sure?");
+        ASSERT_NE(box, nullptr);
+        shownText = headless::WindowText(GetDlgItem(box, kMessageBoxTextId));
+        ownerDisabled = !IsWindowEnabled(owner.GetHandle());
+        headless::Key('N');
+    }});
+    EXPECT_EQ(app.MessageBox(owner.GetHandle(), "Delete this entry?", "Are you sure?", MB_YESNO),
+              IDNO);
+    EXPECT_EQ(shownText, "Delete this entry?");
+    EXPECT_TRUE(ownerDisabled);
+    EXPECT_TRUE(IsWindowEnabled(owner.GetHandle()));
 }
 
 }  // namespace

@@ -94,12 +94,17 @@ struct DemoRecord {
 #pragma pack(pop)
 DemoRecord g_record{"pop.example.org", "110", 1};
 
+// Both demos edit the record's fields with the same controls, made in field order.
+void AddDemoControls(TDialog* dialog) {
+    new TEdit(dialog, 101, sizeof g_record.host);
+    new TEdit(dialog, 102, sizeof g_record.port);
+    new TCheckBox(dialog, 103);
+}
+
 class TRecordDemo : public TDialog {
 public:
     explicit TRecordDemo(TWindow* parent) : TDialog(parent, kRecordDialog) {
-        new TEdit(this, 101, sizeof g_record.host);
-        new TEdit(this, 102, sizeof g_record.port);
-        new TCheckBox(this, 103);
+        AddDemoControls(this);
         SetTransferBuffer(&g_record);
     }
 };
@@ -107,9 +112,7 @@ public:
 class TElementDemo : public TTDialog {
 public:
     explicit TElementDemo(TWindow* parent) : TTDialog(parent, kElementDialog) {
-        new TEdit(this, 101, sizeof g_record.host);
-        new TEdit(this, 102, sizeof g_record.port);
-        new TCheckBox(this, 103);
+        AddDemoControls(this);
         Elements.Element(101).Text = g_record.host;
         Elements.Element(102).Text = g_record.port;
         Elements.Element(103).Check = static_cast<std::uint16_t>(g_record.notify);
