@@ -51,7 +51,9 @@ INT_PTR RunModal(HWND dialog) {
         EnableWindow(owner, TRUE);
     }
     if (IsWindow(dialog)) {
-        if (owner && IsWindow(owner) && GetActiveWindow() == dialog) {
+        // An owner that another modal loop keeps disabled is not activated: the window
+        // activated when the dialog goes is then the one that loop is running.
+        if (owner && IsWindowEnabled(owner) && GetActiveWindow() == dialog) {
             SetActiveWindow(owner);
         }
         DestroyWindow(dialog);

@@ -38,9 +38,9 @@ POINT PopupPosition(const DialogTemplate& t, POINT position, SIZE outer, HWND ow
     return position;
 }
 
-bool CreateItems(HWND dialog, const DialogTemplate& t, HINSTANCE instance, const DialogState& s) {
+bool CreateItems(HWND dialog, const DialogTemplate& t, HINSTANCE instance, HFONT font, SIZE base) {
     for (const DialogItemTemplate& item : t.items) {
-        RECT r = DialogUnitsToPixels(item.rect, s.baseUnits);
+        RECT r = DialogUnitsToPixels(item.rect, base);
         const char* className = DialogItemClassName(item);
         HWND control =
             className ? CreateWindowExA(item.exStyle | WS_EX_NOPARENTNOTIFY, className, item.text,
@@ -52,8 +52,8 @@ bool CreateItems(HWND dialog, const DialogTemplate& t, HINSTANCE instance, const
         if (!control && !(t.style & DS_NOFAILCREATE)) {
             return false;
         }
-        if (control && s.font) {
-            SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(s.font), FALSE);
+        if (control && font) {
+            SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         }
     }
     return true;
@@ -109,7 +109,7 @@ HWND BuildDialog(HINSTANCE instance, const DialogTemplate* t, HWND parent, DLGPR
     if (font) {
         SendMessageA(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
-    if (!IsWindow(dialog) || !CreateItems(dialog, *t, instance, *state)) {
+    if (!IsWindow(dialog) || !CreateItems(dialog, *t, instance, font, base)) {
         DestroyWindow(dialog);
         return nullptr;
     }

@@ -1,11 +1,13 @@
 // Modal dialogs: the owner is disabled while the dialog's own loop runs, timers and other
 // windows go on working inside it, and the owner comes back when EndDialog ends it.
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/display/headless/headless_input.h"
 #include "platform/display/headless/headless_screen.h"
 #include "platform/user/idle_hook.h"
+#include "platform/user/message_box.h"
 #include "tests/platform/dialogs/dialog_test_support.h"
 
 namespace {
@@ -74,9 +76,11 @@ protected:
 
     // Runs step each time the dialog's loop waits, until it returns false.
     void WhileWaiting(std::function<bool()> step) {
-        SetIdleHook([step, done = false]() mutable {
-            if (!done) {
-                done = !step();
+        // The hook is copied each time it runs, so what it remembers lives outside it.
+        auto done = std::make_shared<bool>(false);
+        SetIdleHook([step, done] {
+            if (!*done) {
+                *done = !step();
             }
         });
     }
@@ -201,6 +205,38 @@ TEST_F(ModalDialog, ANestedDialogLeavesTheOuterOwnerDisabledUntilTheOuterEnds) {
     EXPECT_EQ(Run(), IDOK);
     EXPECT_EQ(ownerEnabledAfterInner, std::optional<bool>(false));
     EXPECT_EQ(outerEnabledAfterInner, std::optional<bool>(true));
+    EXPECT_TRUE(IsWindowEnabled(owner_));
+}
+
+TEST_F(ModalDialog, ABoxOwnedByTheDisabledOwnerGivesTheActivationBackToTheDialog) {
+    // As when a timer shows a message box owned by the main window under an open dialog.
+    g_onOwnerMessage = [&](HWND) {
+        MessageBoxA(owner_, "You Have New Mail!", "New mail", MB_OK | MB_SYSTEMMODAL);
+    };
+    std::optional<bool> dialogActiveAfterBox;
+    std::optional<bool> ownerEnabledAfterBox;
+    bool posted = false;
+    bool boxShown = false;
+    WhileWaiting([&] {
+        if (HWND box = headless::FindTopLevel("New mail")) {
+            boxShown = true;
+            EndDialog(box, IDOK);
+            return true;
+        }
+        if (!posted) {
+            posted = true;
+            PostMessageA(owner_, WM_USER, 0, 0);
+            return true;
+        }
+        dialogActiveAfterBox = GetActiveWindow() == headless::FindTopLevel("Modal");
+        ownerEnabledAfterBox = IsWindowEnabled(owner_) != FALSE;
+        headless::Key(VK_ESCAPE);  // keys reach the dialog again
+        return false;
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_TRUE(boxShown);
+    EXPECT_EQ(dialogActiveAfterBox, std::optional<bool>(true));
+    EXPECT_EQ(ownerEnabledAfterBox, std::optional<bool>(false));
     EXPECT_TRUE(IsWindowEnabled(owner_));
 }
 

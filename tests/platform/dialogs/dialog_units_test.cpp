@@ -137,4 +137,21 @@ TEST_F(DialogTest, APopupCountsFromItsOwnersClientAreaAndStaysOnTheScreen) {
     EXPECT_EQ(at.bottom, 768);
 }
 
+TEST_F(DialogTest, AChildDialogSitsInItsParentsClientArea) {
+    HWND frame = CreateWindowExA(0, kStubLabel, "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50,
+                                 500, 400, nullptr, nullptr, nullptr, nullptr);
+    DialogTemplate t = WithFont(DS_SETFONT, {8, "MS Sans Serif"});
+    t.style = WS_CHILD | WS_VISIBLE | DS_SETFONT;
+    t.rect = {0, 0, 210, 115};
+    t.className = nullptr;
+    HWND client = CreateDialogIndirectParamA(nullptr, &t, frame, RecordingDialogProc, 0);
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(GetParent(client), frame);
+    EXPECT_TRUE(IsWindowVisible(client));
+    EXPECT_TRUE(IsWindowEnabled(frame));
+    RECT r = ClientRectOf(client, frame);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+}
+
 }  // namespace

@@ -36,7 +36,8 @@ protected:
     int Show(HWND owner, const char* text, const char* caption, UINT type,
              std::function<void(HWND)> act) {
         std::string title = caption ? caption : "Error";
-        SetIdleHook([&, done = false]() mutable {
+        bool done = false;  // outside the hook, which is copied each time it runs
+        SetIdleHook([&] {
             HWND box = headless::FindTopLevel(title);
             if (!done && box) {
                 done = true;

@@ -128,7 +128,8 @@ protected:
 
     // Runs the dialog modally; act runs once, the first time its loop waits.
     INT_PTR Run(const DialogTemplate& t, std::function<void(HWND)> act) {
-        SetIdleHook([&, done = false]() mutable {
+        bool done = false;  // outside the hook, which is copied each time it runs
+        SetIdleHook([&] {
             HWND dialog = headless::FindTopLevel(t.caption);
             if (!done && dialog) {
                 done = true;
