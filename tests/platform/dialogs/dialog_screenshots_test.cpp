@@ -1,6 +1,5 @@
 // Pictures of the message boxes and of a dialog with every custom control, written into the
 // build tree to be looked at.
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -9,17 +8,11 @@
 #include "platform/user/bwcc/custom_controls.h"
 #include "platform/user/controls/button_styles.h"
 #include "platform/user/controls/static_styles.h"
-#include "platform/user/idle_hook.h"
 #include "platform/user/message_box.h"
 #include "tests/platform/dialogs/dialog_test_support.h"
 #include "tests/platform/dialogs/picture_resources.h"
 
 namespace {
-
-std::string ShotPath(const std::string& name) {
-    std::filesystem::create_directories(BOXPEEK_SCREENSHOT_DIR);
-    return std::string(BOXPEEK_SCREENSHOT_DIR) + "/" + name + ".png";
-}
 
 class Screenshots : public DialogTest {
 protected:
@@ -33,18 +26,12 @@ protected:
     // Shows the box, takes its picture once its loop waits, and closes it with Enter.
     void ShootBox(const std::string& name, HWND owner, const char* text, const char* caption,
                   UINT type) {
-        bool shot = false;
-        SetIdleHook([&] {
-            HWND box = headless::FindTopLevel(caption);
-            if (!shot && box) {
-                shot = true;
-                EXPECT_TRUE(headless::ScreenshotWindow(box, ShotPath(name)));
-                headless::Key(VK_RETURN);
-            }
+        ActOnceShown shoot(caption, [&](HWND box) {
+            EXPECT_TRUE(headless::ScreenshotWindow(box, ScreenshotPath(name)));
+            headless::Key(VK_RETURN);
         });
         MessageBoxA(owner, text, caption, type);
-        SetIdleHook(nullptr);
-        EXPECT_TRUE(shot) << name;
+        EXPECT_TRUE(shoot.Acted()) << name;
     }
 
     HWND owner_ = nullptr;
@@ -165,10 +152,10 @@ TEST_F(Screenshots, ADialogWithEveryCustomControl) {
     ASSERT_NE(dialog, nullptr);
     CheckDlgButton(dialog, 102, BST_CHECKED);
     PumpDialog(dialog);
-    EXPECT_TRUE(headless::ScreenshotWindow(dialog, ShotPath("custom_controls")));
+    EXPECT_TRUE(headless::ScreenshotWindow(dialog, ScreenshotPath("custom_controls")));
     headless::Key(VK_TAB);  // the focus onto the picture button
     PumpDialog(dialog);
-    EXPECT_TRUE(headless::ScreenshotWindow(dialog, ShotPath("custom_controls_focus_moved")));
+    EXPECT_TRUE(headless::ScreenshotWindow(dialog, ScreenshotPath("custom_controls_focus_moved")));
 }
 
 }  // namespace

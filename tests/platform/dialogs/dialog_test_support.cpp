@@ -1,11 +1,14 @@
 #include "tests/platform/dialogs/dialog_test_support.h"
 
+#include <filesystem>
 #include <map>
 #include <string>
 
+#include "platform/display/headless/headless_screen.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/controls/button_styles.h"
 #include "platform/user/controls/edit_styles.h"
+#include "platform/user/idle_hook.h"
 
 namespace {
 
@@ -163,4 +166,24 @@ void PumpDialog(HWND dialog) {
 
 int FocusId() {
     return GetFocus() ? GetDlgCtrlID(GetFocus()) : 0;
+}
+
+ActOnceShown::ActOnceShown(std::string caption, std::function<void(HWND)> act)
+    : acted_(std::make_shared<bool>(false)) {
+    SetIdleHook([caption, act, acted = acted_] {
+        HWND window = headless::FindTopLevel(caption);
+        if (!*acted && window) {
+            *acted = true;
+            act(window);
+        }
+    });
+}
+
+ActOnceShown::~ActOnceShown() {
+    SetIdleHook(nullptr);
+}
+
+std::string ScreenshotPath(const std::string& name) {
+    std::filesystem::create_directories(BOXPEEK_SCREENSHOT_DIR);
+    return std::string(BOXPEEK_SCREENSHOT_DIR) + "/" + name + ".png";
 }

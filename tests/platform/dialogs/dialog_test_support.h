@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/display/headless/headless_platform.h"
@@ -40,6 +43,23 @@ protected:
     void SetUp() override;
     void TearDown() override;
 };
+
+// While it lives, acts once on the shown top-level window with that caption, the first time a
+// message loop (a modal dialog's, a message box's) waits while that window is there.
+class ActOnceShown {
+public:
+    ActOnceShown(std::string caption, std::function<void(HWND)> act);
+    ~ActOnceShown();
+    ActOnceShown(const ActOnceShown&) = delete;
+    ActOnceShown& operator=(const ActOnceShown&) = delete;
+    bool Acted() const { return *acted_; }
+
+private:
+    std::shared_ptr<bool> acted_;  // outside the hook, which is copied each time it runs
+};
+
+// Where the tests write pictures to be looked at (the folder is made when needed).
+std::string ScreenshotPath(const std::string& name);
 
 // Handles what is queued the way a program's loop does for a modeless dialog; bounded.
 void PumpDialog(HWND dialog);

@@ -7,7 +7,6 @@
 #include "platform/display/headless/headless_screen.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/bwcc/custom_controls.h"
-#include "platform/user/idle_hook.h"
 #include "platform/user/message_box.h"
 #include "tests/platform/dialogs/dialog_test_support.h"
 
@@ -35,18 +34,8 @@ protected:
     // Shows the box and, once its loop waits, runs act on it (once); returns the box's answer.
     int Show(HWND owner, const char* text, const char* caption, UINT type,
              std::function<void(HWND)> act) {
-        std::string title = caption ? caption : "Error";
-        bool done = false;  // outside the hook, which is copied each time it runs
-        SetIdleHook([&] {
-            HWND box = headless::FindTopLevel(title);
-            if (!done && box) {
-                done = true;
-                act(box);
-            }
-        });
-        int answer = MessageBoxA(owner, text, caption, type);
-        SetIdleHook(nullptr);
-        return answer;
+        ActOnceShown answer(caption ? caption : "Error", act);
+        return MessageBoxA(owner, text, caption, type);
     }
 
     HWND owner_ = nullptr;

@@ -1,7 +1,6 @@
 // The program's kind of dialog, with the real controls and the custom ones: a form of edits
 // beside OK, Cancel and Help buttons in a shaded frame, worked with the keyboard as a person
 // would, and pictures of it.
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -9,7 +8,6 @@
 #include "platform/display/headless/headless_screen.h"
 #include "platform/user/bwcc/custom_controls.h"
 #include "platform/user/controls/edit_styles.h"
-#include "platform/user/idle_hook.h"
 #include "tests/platform/dialogs/dialog_test_support.h"
 #include "tests/platform/dialogs/picture_resources.h"
 
@@ -110,11 +108,6 @@ constexpr DialogTemplate kAbout{.style = 0x80C800C0,
                                 .font = {8, "MS Sans Serif"},
                                 .items = kAboutItems};
 
-std::string ShotPath(const std::string& name) {
-    std::filesystem::create_directories(BOXPEEK_SCREENSHOT_DIR);
-    return std::string(BOXPEEK_SCREENSHOT_DIR) + "/" + name + ".png";
-}
-
 class ProgramDialogs : public DialogTest {
 protected:
     void SetUp() override {
@@ -128,17 +121,8 @@ protected:
 
     // Runs the dialog modally; act runs once, the first time its loop waits.
     INT_PTR Run(const DialogTemplate& t, std::function<void(HWND)> act) {
-        bool done = false;  // outside the hook, which is copied each time it runs
-        SetIdleHook([&] {
-            HWND dialog = headless::FindTopLevel(t.caption);
-            if (!done && dialog) {
-                done = true;
-                act(dialog);
-            }
-        });
-        INT_PTR result = DialogBoxIndirectParamA(nullptr, &t, owner_, RecordingDialogProc, 0);
-        SetIdleHook(nullptr);
-        return result;
+        ActOnceShown once(t.caption, act);
+        return DialogBoxIndirectParamA(nullptr, &t, owner_, RecordingDialogProc, 0);
     }
 
     HWND owner_ = nullptr;
@@ -157,7 +141,7 @@ TEST_F(ProgramDialogs, TabGoesThroughTheFormInTemplateOrderAndEnterIsOk) {
         headless::Type("pop.example.com");
         PumpDialog(dialog);
         host = headless::WindowText(GetDlgItem(dialog, 101));
-        EXPECT_TRUE(headless::ScreenshotWindow(dialog, ShotPath("program_mailbox")));
+        EXPECT_TRUE(headless::ScreenshotWindow(dialog, ScreenshotPath("program_mailbox")));
         headless::Key(VK_RETURN);
     });
     EXPECT_EQ(result, IDOK);
@@ -180,7 +164,7 @@ TEST_F(ProgramDialogs, EnterInAMultiLineEditWithoutWantReturnPressesOk) {
             PumpDialog(dialog);
             order.push_back(FocusId());
         }
-        EXPECT_TRUE(headless::ScreenshotWindow(dialog, ShotPath("program_bug_report")));
+        EXPECT_TRUE(headless::ScreenshotWindow(dialog, ScreenshotPath("program_bug_report")));
         SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, 104)),
                      TRUE);
         headless::Key(VK_RETURN);
@@ -202,7 +186,7 @@ TEST_F(ProgramDialogs, AnInvisibleTemplateIsShownModallyAndEnterOrEscapeEndsIt) 
         INT_PTR result = Run(kAbout, [&](HWND dialog) {
             visible = IsWindowVisible(dialog) != FALSE;
             focus = FocusId();
-            EXPECT_TRUE(headless::ScreenshotWindow(dialog, ShotPath("program_about")));
+            EXPECT_TRUE(headless::ScreenshotWindow(dialog, ScreenshotPath("program_about")));
             headless::Key(c.key);
         });
         EXPECT_TRUE(visible);
