@@ -23,7 +23,7 @@ ControlStates<ButtonState>& States() {
 }
 
 DWORD Kind(HWND window) {
-    return static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)) & BS_TYPEMASK;
+    return StyleOf(window) & BS_TYPEMASK;
 }
 
 bool IsPushButton(DWORD kind) {
@@ -152,7 +152,7 @@ void MouseUp(HWND window, ButtonState& s) {
 }
 
 LRESULT SetStyle(HWND window, WPARAM style, LPARAM redraw) {
-    auto current = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
+    DWORD current = StyleOf(window);
     DWORD updated = (current & 0xFFFF0000u) | (static_cast<DWORD>(style) & 0xFFFFu);
     if (updated != current) {
         SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(updated));
@@ -191,7 +191,7 @@ void FocusChanged(HWND window, ButtonState& s, bool focused) {
         s.pushed = false;
     }
     Repaint(window);
-    if (GetWindowLongA(window, GWL_STYLE) & BS_NOTIFY) {
+    if (StyleOf(window) & BS_NOTIFY) {
         NotifyParent(window, focused ? BN_SETFOCUS : BN_KILLFOCUS);
     }
 }
@@ -209,6 +209,9 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!s) {
         return DefWindowProcA(window, message, wParam, lParam);
     }
+    if (auto answer = CommonControlMessage(window, s->font, message, wParam, lParam)) {
+        return *answer;
+    }
     switch (message) {
         case WM_NCDESTROY:
             States().Destroy(window);
@@ -219,25 +222,9 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 return HTTRANSPARENT;
             }
             return DefWindowProcA(window, message, wParam, lParam);
-        case WM_ERASEBKGND:
-            return 1;  // painting covers what needs it
         case WM_PAINT:
             Paint(window, *s);
             return 0;
-        case WM_SETTEXT:
-        case WM_ENABLE: {
-            LRESULT result = DefWindowProcA(window, message, wParam, lParam);
-            Repaint(window);
-            return result;
-        }
-        case WM_SETFONT:
-            s->font = reinterpret_cast<HFONT>(wParam);
-            if (lParam) {
-                Repaint(window);
-            }
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(s->font);
         case WM_GETDLGCODE:
             return DialogCode(window);
         case WM_SETFOCUS:
@@ -307,10 +294,5 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void RegisterButtonClass() {
-    WNDCLASSA c{};
-    c.style = CS_DBLCLKS | CS_GLOBALCLASS;
-    c.lpfnWndProc = ButtonProc;
-    c.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    c.lpszClassName = "Button";
-    RegisterClassA(&c);
+    RegisterControlClass("Button", ButtonProc, IDC_ARROW);
 }

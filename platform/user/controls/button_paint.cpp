@@ -74,17 +74,6 @@ void DrawPicture(HDC dc, const Picture& p, int x, int y, int inside, int mark) {
     }
 }
 
-std::string TextOf(HWND window) {
-    int length = GetWindowTextLengthA(window);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(window, text.data(), length + 1)));
-    return text;
-}
-
-DWORD StyleOf(HWND window) {
-    return static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
-}
-
 // The caption, greyed when the button is disabled. Returns where the text went.
 RECT DrawCaption(HDC dc, HWND window, const std::string& text, RECT area, UINT format) {
     RECT bounds = area;
@@ -129,27 +118,6 @@ UINT LineFormat(DWORD style) {
     return (style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER;
 }
 
-void DrawImage(HDC dc, const ButtonState& s, RECT area, bool pushed) {
-    int offset = pushed ? 1 : 0;
-    if (s.imageType == IMAGE_ICON) {
-        DrawIconEx(dc, area.left + offset, area.top + offset, reinterpret_cast<HICON>(s.image), 0,
-                   0, 0, nullptr, DI_NORMAL);
-        return;
-    }
-    BITMAP info{};
-    auto bitmap = reinterpret_cast<HBITMAP>(s.image);
-    if (!GetObjectA(bitmap, sizeof info, &info)) {
-        return;
-    }
-    HDC source = CreateCompatibleDC(dc);
-    HBITMAP old = SelectObject(source, bitmap);
-    int x = area.left + (area.right - area.left - info.bmWidth) / 2 + offset;
-    int y = area.top + (area.bottom - area.top - info.bmHeight) / 2 + offset;
-    BitBlt(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
-}
-
 void PaintPushButton(HWND window, HDC dc, const ButtonState& s, DWORD style) {
     RECT r;
     GetClientRect(window, &r);
@@ -173,14 +141,17 @@ void PaintPushButton(HWND window, HDC dc, const ButtonState& s, DWORD style) {
     RECT content = r;
     InflateRect(&content, -1, -1);
     if (s.image) {
-        DrawImage(dc, s, content, s.pushed);
+        if (s.pushed) {
+            OffsetRect(&content, 1, 1);
+        }
+        DrawControlImage(dc, s.imageType, s.image, content, true);
     } else {
         RECT text = content;
         if (s.pushed) {
             OffsetRect(&text, 1, 1);
         }
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-        DrawCaption(dc, window, TextOf(window), text,
+        DrawCaption(dc, window, WindowTextOf(window), text,
                     HorizontalFormat(style, DT_CENTER) | LineFormat(style));
     }
     if (s.focused) {
@@ -226,7 +197,7 @@ void PaintCheckButton(HWND window, HDC dc, const ButtonState& s, DWORD style) {
     } else {
         text.left = boxLeft + size + kTextGap;
     }
-    std::string caption = TextOf(window);
+    std::string caption = WindowTextOf(window);
     RECT drawn =
         DrawCaption(dc, window, caption, text,
                     HorizontalFormat(style, boxRight ? DT_RIGHT : DT_LEFT) | LineFormat(style));
@@ -247,7 +218,7 @@ void PaintGroupBox(HWND window, HDC dc) {
     RECT frame = client;
     frame.top += metrics.tmHeight / 2;
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
-    std::string caption = TextOf(window);
+    std::string caption = WindowTextOf(window);
     if (caption.empty()) {
         return;
     }

@@ -1,11 +1,17 @@
 #include "platform/user/controls/control_support.h"
 
 #include "platform/gdi/gdi.h"
+#include "platform/user/controls/static_styles.h"
+#include "platform/user/cursor.h"
+#include "platform/user/icon.h"
 #include "platform/user/message_loop.h"
 #include "platform/user/paint.h"
 #include "platform/user/rect_functions.h"
+#include "platform/user/system_metrics.h"
 #include "platform/user/window.h"
+#include "platform/user/window_class.h"
 #include "platform/user/window_messages.h"
+#include "platform/user/window_styles.h"
 
 HFONT ControlFont(HFONT given) {
     return given ? given : reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
@@ -53,4 +59,76 @@ POINT MousePoint(LPARAM lParam) {
 
 void Repaint(HWND control) {
     InvalidateRect(control, nullptr, FALSE);
+}
+
+DWORD StyleOf(HWND control) {
+    return static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE));
+}
+
+std::string WindowTextOf(HWND control) {
+    int length = GetWindowTextLengthA(control);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowTextA(control, text.data(), length + 1)));
+    return text;
+}
+
+void DrawControlImage(HDC dc, WPARAM type, LPARAM image, const RECT& area, bool centred) {
+    if (!image) {
+        return;
+    }
+    if (type == IMAGE_ICON) {
+        int x = area.left;
+        int y = area.top;
+        if (centred) {
+            x += (area.right - area.left - GetSystemMetrics(SM_CXICON)) / 2;
+            y += (area.bottom - area.top - GetSystemMetrics(SM_CYICON)) / 2;
+        }
+        DrawIconEx(dc, x, y, reinterpret_cast<HICON>(image), 0, 0, 0, nullptr, DI_NORMAL);
+        return;
+    }
+    auto bitmap = reinterpret_cast<HBITMAP>(image);
+    BITMAP info{};
+    if (!GetObjectA(bitmap, sizeof info, &info)) {
+        return;
+    }
+    int x = centred ? area.left + (area.right - area.left - info.bmWidth) / 2 : area.left;
+    int y = centred ? area.top + (area.bottom - area.top - info.bmHeight) / 2 : area.top;
+    HDC source = CreateCompatibleDC(dc);
+    HBITMAP old = SelectObject(source, bitmap);
+    BitBlt(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+std::optional<LRESULT> CommonControlMessage(HWND control, HFONT& font, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_SETTEXT:
+        case WM_ENABLE: {
+            LRESULT result = DefWindowProcA(control, message, wParam, lParam);
+            Repaint(control);
+            return result;
+        }
+        case WM_SETFONT:
+            font = reinterpret_cast<HFONT>(wParam);
+            if (lParam) {
+                Repaint(control);
+            }
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font);
+        default:
+            return std::nullopt;
+    }
+}
+
+void RegisterControlClass(LPCSTR name, WNDPROC procedure, LPCSTR cursor) {
+    WNDCLASSA c{};
+    c.style = CS_DBLCLKS | CS_GLOBALCLASS;
+    c.lpfnWndProc = procedure;
+    c.hCursor = LoadCursorA(nullptr, cursor);
+    c.lpszClassName = name;
+    RegisterClassA(&c);
 }

@@ -2,6 +2,10 @@
 // parent what happened, and greyed text.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "platform/user/window_class.h"
 #include "platform/win_types.h"
 
 // The font a control draws with: the one WM_SETFONT gave it, else the default GUI font.
@@ -23,3 +27,20 @@ POINT MousePoint(LPARAM lParam);
 // Redraws the whole client area at the next paint, without erasing first: every control
 // paints all of itself.
 void Repaint(HWND control);
+
+DWORD StyleOf(HWND control);
+// The window text, through WM_GETTEXT.
+std::string WindowTextOf(HWND control);
+
+// Draws an icon or a bitmap (IMAGE_ICON, IMAGE_BITMAP) at the top left of area, or in its
+// middle when centred.
+void DrawControlImage(HDC dc, WPARAM type, LPARAM image, const RECT& area, bool centred);
+
+// What the button and static controls answer alike: no erasing (they paint all of
+// themselves), a repaint when their text or enabled state changes, and the font. Null for a
+// message that is not one of those.
+std::optional<LRESULT> CommonControlMessage(HWND control, HFONT& font, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+
+// Registers one of the standard classes: global, double-clicks wanted, the cursor given.
+void RegisterControlClass(LPCSTR name, WNDPROC procedure, LPCSTR cursor);

@@ -26,10 +26,6 @@ ControlStates<EditState>& States() {
     return states;
 }
 
-DWORD StyleOf(HWND window) {
-    return static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
-}
-
 LRESULT GetText(const EditState& s, WPARAM size, LPARAM buffer) {
     auto* out = reinterpret_cast<char*>(buffer);
     if (!out || size == 0) {
@@ -123,8 +119,6 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return result;
         }
-        case WM_ERASEBKGND:
-            return 1;  // painting covers what needs it
         case WM_PAINT:
             Paint(window, *s);
             return 0;
@@ -135,15 +129,6 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return GetText(*s, wParam, lParam);
         case WM_GETTEXTLENGTH:
             return static_cast<LRESULT>(s->text.size());
-        case WM_SETFONT:
-            s->font = reinterpret_cast<HFONT>(wParam);
-            if (lParam) {
-                Repaint(window);
-            }
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(s->font);
-        case WM_ENABLE:
         case WM_SIZE:
             Repaint(window);
             return 0;
@@ -192,6 +177,9 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             if (message >= EM_GETSEL && message <= EM_CHARFROMPOS) {
                 return EditMessage(window, *s, message, wParam, lParam);
             }
+            if (auto answer = CommonControlMessage(window, s->font, message, wParam, lParam)) {
+                return *answer;
+            }
             return DefWindowProcA(window, message, wParam, lParam);
     }
 }
@@ -199,10 +187,5 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void RegisterEditClass() {
-    WNDCLASSA c{};
-    c.style = CS_DBLCLKS | CS_GLOBALCLASS;
-    c.lpfnWndProc = EditProc;
-    c.hCursor = LoadCursorA(nullptr, IDC_IBEAM);
-    c.lpszClassName = "Edit";
-    RegisterClassA(&c);
+    RegisterControlClass("Edit", EditProc, IDC_IBEAM);
 }

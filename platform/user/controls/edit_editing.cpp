@@ -12,10 +12,6 @@
 
 namespace {
 
-DWORD StyleOf(HWND window) {
-    return static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
-}
-
 bool ReadOnly(HWND window) {
     return (StyleOf(window) & ES_READONLY) != 0;
 }
@@ -35,12 +31,16 @@ void ScrollAndRepaint(HWND window, EditState& s) {
     Repaint(window);
 }
 
-void Notify(HWND window, WORD code) {
-    NotifyParent(window, code);
+void Refuse(HWND window) {
+    NotifyParent(window, EN_MAXTEXT);
 }
 
-void Refuse(HWND window) {
-    Notify(window, EN_MAXTEXT);
+// EN_UPDATE before the changed text shows, EN_CHANGE after; the first may end the edit.
+void TellChanged(HWND window) {
+    NotifyParent(window, EN_UPDATE);
+    if (IsWindow(window)) {
+        NotifyParent(window, EN_CHANGE);
+    }
 }
 
 // Puts the candidate text in, with the caret after what was inserted, and tells the parent.
@@ -54,10 +54,7 @@ void Apply(HWND window, EditState& s, std::string candidate, size_t caret) {
     s.modified = true;
     s.goalX = -1;
     ScrollAndRepaint(window, s);
-    Notify(window, EN_UPDATE);
-    if (IsWindow(window)) {
-        Notify(window, EN_CHANGE);
-    }
+    TellChanged(window);
 }
 
 std::string Replaced(const EditState& s, size_t start, size_t end, const std::string& insert) {
@@ -133,17 +130,18 @@ size_t RoomFor(HWND window, EditState& s, const std::string& insert, bool mustFi
     return whole(low);
 }
 
+// Puts in as much of insert as the edit can take; a cut or refused insertion tells the parent
+// EN_MAXTEXT after the change.
 void InsertWhatFits(HWND window, EditState& s, const std::string& insert, bool mustFit) {
     size_t room = RoomFor(window, s, insert, mustFit);
-    size_t start = s.SelectionStart();
-    size_t end = s.SelectionEnd();
-    if (room < insert.size()) {
-        Refuse(window);
-        if (!IsWindow(window) || room == 0) {
-            return;  // nothing goes in, and the selection stays
-        }
+    if (room > 0) {
+        size_t start = s.SelectionStart();
+        Apply(window, s, Replaced(s, start, s.SelectionEnd(), insert.substr(0, room)),
+              start + room);
     }
-    Apply(window, s, Replaced(s, start, end, insert.substr(0, room)), start + room);
+    if (room < insert.size()) {
+        Refuse(window);  // nothing more of the edit is touched: Apply's parent may have ended it
+    }
 }
 
 char Converted(DWORD style, char c) {
@@ -266,10 +264,7 @@ bool UndoLastChange(HWND window, EditState& s) {
     std::swap(s.caret, s.undoCaret);
     s.modified = true;
     ScrollAndRepaint(window, s);
-    Notify(window, EN_UPDATE);
-    if (IsWindow(window)) {
-        Notify(window, EN_CHANGE);
-    }
+    TellChanged(window);
     return true;
 }
 
@@ -289,9 +284,6 @@ void SetEditText(HWND window, EditState& s, const std::string& text) {
     Repaint(window);
     // A multi-line edit does not report text the program set.
     if (!(StyleOf(window) & ES_MULTILINE)) {
-        Notify(window, EN_UPDATE);
-        if (IsWindow(window)) {
-            Notify(window, EN_CHANGE);
-        }
+        TellChanged(window);
     }
 }

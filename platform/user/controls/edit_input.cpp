@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/user/controls/control_support.h"
 #include "platform/user/controls/edit_editing.h"
 #include "platform/user/controls/edit_styles.h"
 #include "platform/user/controls/edit_view.h"
@@ -119,7 +120,7 @@ size_t PositionAt(HWND window, const EditState& s, POINT client) {
 void EditKeyDown(HWND window, EditState& s, WPARAM key) {
     bool shift = Held(VK_SHIFT);
     bool control = Held(VK_CONTROL);
-    bool multiLine = (GetWindowLongA(window, GWL_STYLE) & ES_MULTILINE) != 0;
+    bool multiLine = (StyleOf(window) & ES_MULTILINE) != 0;
     if (key != VK_UP && key != VK_DOWN && key != VK_PRIOR && key != VK_NEXT) {
         s.goalX = -1;
     }
@@ -200,7 +201,7 @@ void EditCharacter(HWND window, EditState& s, char c) {
             TypeCharacter(window, s, c);
             return;
         case '\t':
-            if (GetWindowLongA(window, GWL_STYLE) & ES_MULTILINE) {
+            if (StyleOf(window) & ES_MULTILINE) {
                 TypeCharacter(window, s, c);
             }
             return;

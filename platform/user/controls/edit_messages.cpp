@@ -17,10 +17,6 @@ namespace {
 constexpr size_t kSingleLineMaximum = 0x7FFFFFFE;
 constexpr size_t kMultiLineMaximum = 0xFFFFFFFF;
 
-DWORD StyleOf(HWND window) {
-    return static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
-}
-
 // A character position in wParam or lParam; -1 means "none" or "the end" by message.
 size_t Position(WPARAM value, size_t fallback) {
     auto signedValue = static_cast<long long>(static_cast<int>(static_cast<DWORD>(value)));

@@ -70,7 +70,7 @@ void DrawCaret(HDC dc, const EditView& view, const EditState& s) {
 }  // namespace
 
 void PaintEdit(HWND window, HDC dc, const EditState& s) {
-    auto style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
+    DWORD style = StyleOf(window);
     bool enabled = IsWindowEnabled(window) != FALSE;
     // Text that cannot be changed sits on the face colour, as labels do.
     UINT ask = (!enabled || (style & ES_READONLY)) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
@@ -102,7 +102,7 @@ void PaintEdit(HWND window, HDC dc, const EditState& s) {
 }
 
 bool HasSunkenBorder(HWND window) {
-    return (GetWindowLongA(window, GWL_STYLE) & WS_BORDER) &&
+    return (StyleOf(window) & WS_BORDER) &&
            !(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
 }
 

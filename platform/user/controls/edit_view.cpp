@@ -46,7 +46,7 @@ EditCanvas::~EditCanvas() {
 
 EditView::EditView(HWND window, const EditState& state, HDC dc)
     : window_(window),
-      style_(static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE))),
+      style_(StyleOf(window)),
       dc_(dc),
       mask_(MaskCharacter(style_, state)),
       shown_(mask_ ? std::string(state.text.size(), mask_) : state.text),

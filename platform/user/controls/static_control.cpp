@@ -76,12 +76,15 @@ LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!s) {
         return DefWindowProcA(window, message, wParam, lParam);
     }
+    if (auto answer = CommonControlMessage(window, s->font, message, wParam, lParam)) {
+        return *answer;
+    }
     switch (message) {
         case WM_NCDESTROY:
             States().Destroy(window);
             return DefWindowProcA(window, message, wParam, lParam);
         case WM_NCHITTEST:
-            if (!(GetWindowLongA(window, GWL_STYLE) & SS_NOTIFY)) {
+            if (!(StyleOf(window) & SS_NOTIFY)) {
                 return HTTRANSPARENT;
             }
             return DefWindowProcA(window, message, wParam, lParam);
@@ -91,25 +94,9 @@ LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONDBLCLK:
             NotifyParent(window, STN_DBLCLK);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;  // painting covers what needs it
         case WM_PAINT:
             Paint(window, *s);
             return 0;
-        case WM_SETTEXT:
-        case WM_ENABLE: {
-            LRESULT result = DefWindowProcA(window, message, wParam, lParam);
-            Repaint(window);
-            return result;
-        }
-        case WM_SETFONT:
-            s->font = reinterpret_cast<HFONT>(wParam);
-            if (lParam) {
-                Repaint(window);
-            }
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(s->font);
         case WM_GETDLGCODE:
             return DLGC_STATIC;
         case STM_SETICON:
@@ -128,10 +115,5 @@ LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void RegisterStaticClass() {
-    WNDCLASSA c{};
-    c.style = CS_DBLCLKS | CS_GLOBALCLASS;
-    c.lpfnWndProc = StaticProc;
-    c.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    c.lpszClassName = "Static";
-    RegisterClassA(&c);
+    RegisterControlClass("Static", StaticProc, IDC_ARROW);
 }

@@ -14,13 +14,6 @@
 
 namespace {
 
-std::string TextOf(HWND window) {
-    int length = GetWindowTextLengthA(window);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(window, text.data(), length + 1)));
-    return text;
-}
-
 UINT TextFormat(DWORD style) {
     UINT format = DT_EXPANDTABS | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
     switch (style & SS_TYPEMASK) {
@@ -40,7 +33,7 @@ UINT TextFormat(DWORD style) {
 void PaintText(HWND window, HDC dc, const StaticState& s, DWORD style, const RECT& client) {
     FillRect(dc, &client, ControlColors(window, dc, WM_CTLCOLORSTATIC));
     HFONT oldFont = SelectObject(dc, ControlFont(s.font));
-    std::string text = TextOf(window);
+    std::string text = WindowTextOf(window);
     UINT format = TextFormat(style);
     if (style & SS_CENTERIMAGE) {
         // Centred upright as well: one line in the middle.
@@ -56,26 +49,9 @@ void PaintText(HWND window, HDC dc, const StaticState& s, DWORD style, const REC
     SelectObject(dc, oldFont);
 }
 
-void PaintPicture(HWND window, HDC dc, const StaticState& s, const RECT& client) {
+void PaintPicture(HWND window, HDC dc, const StaticState& s, DWORD style, const RECT& client) {
     FillRect(dc, &client, ControlColors(window, dc, WM_CTLCOLORSTATIC));
-    if (!s.image) {
-        return;
-    }
-    if (s.imageType == IMAGE_ICON) {
-        DrawIconEx(dc, client.left, client.top, reinterpret_cast<HICON>(s.image), 0, 0, 0, nullptr,
-                   DI_NORMAL);
-        return;
-    }
-    auto bitmap = reinterpret_cast<HBITMAP>(s.image);
-    BITMAP info{};
-    if (!GetObjectA(bitmap, sizeof info, &info)) {
-        return;
-    }
-    HDC source = CreateCompatibleDC(dc);
-    HBITMAP old = SelectObject(source, bitmap);
-    BitBlt(dc, client.left, client.top, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
+    DrawControlImage(dc, s.imageType, s.image, client, (style & SS_CENTERIMAGE) != 0);
 }
 
 // The colours of the rectangle and frame kinds, in the classic scheme: black, dark grey
@@ -96,7 +72,7 @@ int ShapeColor(DWORD kind) {
 }  // namespace
 
 void PaintStatic(HWND window, HDC dc, const StaticState& s) {
-    auto style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
+    DWORD style = StyleOf(window);
     RECT client;
     GetClientRect(window, &client);
     DWORD kind = style & SS_TYPEMASK;
@@ -122,7 +98,7 @@ void PaintStatic(HWND window, HDC dc, const StaticState& s) {
             break;
         case SS_ICON:
         case SS_BITMAP:
-            PaintPicture(window, dc, s, client);
+            PaintPicture(window, dc, s, style, client);
             break;
         case SS_OWNERDRAW:
         case SS_USERITEM:

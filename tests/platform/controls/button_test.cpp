@@ -1,6 +1,7 @@
 // The BUTTON class: clicks by mouse and keyboard, check boxes and radio groups, the dialog
 // codes that let a dialog find its default button, and how the kinds are drawn.
 #include "platform/user/controls/button_styles.h"
+#include "platform/user/controls/static_styles.h"
 #include "tests/platform/controls/control_test_support.h"
 
 namespace {
@@ -218,6 +219,27 @@ TEST_F(Button, SetStyleMakesTheDefaultButtonWithItsBlackFrame) {
     SendMessageA(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
     headless::Pump();
     EXPECT_EQ(PixelAt(corner), GetSysColor(COLOR_3DHILIGHT));
+}
+
+TEST_F(Button, ImageTakesTheCaptionsPlaceAndMovesWhenPushed) {
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    HWND button = Make("BUTTON", "", BS_PUSHBUTTON | BS_BITMAP, kButtonRect);
+    HBITMAP bitmap = SolidBitmap(9, 9, kRed);
+    SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+    EXPECT_EQ(SendMessageA(button, BM_GETIMAGE, IMAGE_BITMAP, 0),
+              reinterpret_cast<LRESULT>(bitmap));
+    headless::Pump();
+    POINT centre = CentreOf(button);
+    RECT picture{centre.x - 4, centre.y - 4, centre.x + 5, centre.y + 5};
+    Ink red = InkIn(RECT{kButtonRect.left + 3, kButtonRect.top + 3, kButtonRect.right - 3,
+                         kButtonRect.bottom - 3},
+                    GetSysColor(COLOR_3DFACE));
+    EXPECT_EQ(CountColor(picture, kRed), 81) << "centred";
+    SendMessageA(button, BM_SETSTATE, TRUE, 0);
+    headless::Pump();
+    OffsetRect(&picture, 1, 1);
+    EXPECT_EQ(CountColor(picture, kRed), 81) << "a pixel down and right";
+    EXPECT_EQ(red.count, 81) << "nothing else drawn inside";
 }
 
 TEST_F(Button, GroupBoxLetsTheMouseThrough) {

@@ -104,6 +104,21 @@ int CountColor(RECT screen, COLORREF color) {
     return static_cast<int>(std::count(pixels.begin(), pixels.end(), color));
 }
 
+HBITMAP SolidBitmap(int width, int height, COLORREF color) {
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(memory, AsGdiObject(bitmap));
+    HBRUSH brush = CreateSolidBrush(color);
+    RECT all{0, 0, width, height};
+    FillRect(memory, &all, brush);
+    SelectObject(memory, old);
+    DeleteObject(brush);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return bitmap;
+}
+
 POINT CentreOf(HWND window) {
     RECT r;
     GetWindowRect(window, &r);

@@ -45,6 +45,9 @@ std::vector<COLORREF> PixelsIn(RECT screen);
 // How many pixels of a screen rectangle have exactly this colour.
 int CountColor(RECT screen, COLORREF color);
 
+// A bitmap of one colour, for picture controls.
+HBITMAP SolidBitmap(int width, int height, COLORREF color);
+
 // The centre of a window on the screen.
 POINT CentreOf(HWND window);
 // Where the screenshots of the control tests go; creates the folder.

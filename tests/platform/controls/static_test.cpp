@@ -158,6 +158,34 @@ TEST_F(Static, FramesAndRectangles) {
     }
 }
 
+TEST_F(Static, PictureSitsAtTheCornerOrInTheMiddle) {
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    struct Case {
+        DWORD style;
+        POINT red;   // screen points that show the picture
+        POINT face;  // and one that does not
+    };
+    RECT at{40, 40, 100, 80};
+    const Case cases[] = {
+        {SS_BITMAP, {40, 40}, {80, 60}},
+        {SS_BITMAP | SS_CENTERIMAGE, {70, 60}, {40, 40}},
+    };
+    for (const Case& c : cases) {
+        HWND picture = Make("STATIC", "", c.style, at);
+        HBITMAP bitmap = SolidBitmap(16, 12, kRed);
+        EXPECT_EQ(
+            SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)), 0);
+        EXPECT_EQ(SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0),
+                  reinterpret_cast<LRESULT>(bitmap));
+        headless::Pump();
+        EXPECT_EQ(PixelAt(c.red), kRed) << c.style;
+        EXPECT_EQ(PixelAt(c.face), Face()) << c.style;
+        DestroyWindow(picture);
+        DeleteObject(bitmap);
+        headless::Pump();
+    }
+}
+
 TEST_F(Static, MouseGoesThroughUnlessItAsksForClicks) {
     HWND quiet = Make("STATIC", "Label", SS_LEFT, kLabel, 1);
     RECT loudAt{20, 60, 220, 76};
