@@ -151,9 +151,10 @@ bool Mnemonic(HWND dialog, HWND focus, char letter) {
     }
     std::vector<HWND> controls = DialogControls(dialog);
     size_t count = controls.size();
+    HWND focusChild = DialogChildOf(dialog, focus);
     size_t start = count - 1;  // from no focus: the first control is looked at first
     for (size_t i = 0; i < count; ++i) {
-        if (controls[i] == DialogChildOf(dialog, focus)) {
+        if (controls[i] == focusChild) {
             start = i;
         }
     }

@@ -63,29 +63,38 @@ bool UsesCustomLook(HWND owner) {
     return owner && GetClassInfoA(nullptr, "BorBtn", &button);
 }
 
-SIZE MeasureText(HWND dialog, HFONT font, const char* text, int widthLimit) {
+// Runs measure on a DC of the box with its font selected.
+template <typename Measure>
+auto WithFont(HWND dialog, HFONT font, Measure measure) {
     HDC dc = GetDC(dialog);
     HGDIOBJ previous = SelectObject(dc, AsGdiObject(font));
-    RECT r{0, 0, widthLimit, 0};
-    DrawTextA(dc, text, -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
-    SIZE size{0, 0};
-    GetTextExtentPoint32A(dc, "W", 1, &size);
+    auto result = measure(dc);
     SelectObject(dc, previous);
     ReleaseDC(dialog, dc);
-    return SIZE{r.right - r.left, std::max<LONG>(r.bottom - r.top, size.cy)};
+    return result;
+}
+
+// The text as it wraps within the limit; at least one line high.
+SIZE MeasureText(HWND dialog, HFONT font, const char* text, int widthLimit) {
+    return WithFont(dialog, font, [&](HDC dc) {
+        RECT r{0, 0, widthLimit, 0};
+        DrawTextA(dc, text, -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, &metrics);
+        return SIZE{r.right - r.left, std::max<LONG>(r.bottom - r.top, metrics.tmHeight)};
+    });
 }
 
 // The caption's own text, the picture at its left and the close box at its right.
 int CaptionWidth(HWND dialog, HFONT font) {
-    char caption[256];
+    char caption[256];  // a longer caption is measured as far as this
     int length = GetWindowTextA(dialog, caption, sizeof caption);
-    HDC dc = GetDC(dialog);
-    HGDIOBJ previous = SelectObject(dc, AsGdiObject(font));
-    SIZE size{0, 0};
-    GetTextExtentPoint32A(dc, caption, length, &size);
-    SelectObject(dc, previous);
-    ReleaseDC(dialog, dc);
-    return size.cx + 3 * GetSystemMetrics(SM_CYCAPTION);
+    SIZE text = WithFont(dialog, font, [&](HDC dc) {
+        SIZE size{0, 0};
+        GetTextExtentPoint32A(dc, caption, length, &size);
+        return size;
+    });
+    return text.cx + 3 * GetSystemMetrics(SM_CYCAPTION);
 }
 
 HWND AddControl(HWND dialog, const char* className, const char* text, DWORD style, RECT r, int id,
