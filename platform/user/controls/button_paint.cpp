@@ -9,6 +9,8 @@
 #include "platform/user/controls/static_styles.h"
 #include "platform/user/draw_edge.h"
 #include "platform/user/icon.h"
+#include "platform/user/message_loop.h"
+#include "platform/user/owner_draw.h"
 #include "platform/user/paint.h"
 #include "platform/user/rect_functions.h"
 #include "platform/user/window.h"
@@ -208,6 +210,22 @@ void PaintCheckButton(HWND window, HDC dc, const ButtonState& s, DWORD style) {
     }
 }
 
+// The parent draws it: WM_DRAWITEM with the whole button to draw and its state.
+void AskParentToDraw(HWND window, HDC dc, const ButtonState& s) {
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(window));
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = (s.pushed ? ODS_SELECTED : 0) | (s.focused ? ODS_FOCUS : 0) |
+                     (IsWindowEnabled(window) ? 0 : ODS_DISABLED);
+    item.hwndItem = window;
+    item.hDC = dc;
+    GetClientRect(window, &item.rcItem);
+    if (HWND parent = GetParent(window)) {
+        SendMessageA(parent, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    }
+}
+
 void PaintGroupBox(HWND window, HDC dc) {
     RECT client;
     GetClientRect(window, &client);
@@ -245,6 +263,9 @@ void PaintButton(HWND window, HDC dc, const ButtonState& s) {
     switch (style & BS_TYPEMASK) {
         case BS_GROUPBOX:
             PaintGroupBox(window, dc);
+            break;
+        case BS_OWNERDRAW:
+            AskParentToDraw(window, dc, s);
             break;
         case BS_CHECKBOX:
         case BS_AUTOCHECKBOX:

@@ -2,6 +2,7 @@
 // codes that let a dialog find its default button, and how the kinds are drawn.
 #include "platform/user/controls/button_styles.h"
 #include "platform/user/controls/static_styles.h"
+#include "platform/user/owner_draw.h"
 #include "tests/platform/controls/control_test_support.h"
 
 namespace {
@@ -240,6 +241,49 @@ TEST_F(Button, ImageTakesTheCaptionsPlaceAndMovesWhenPushed) {
     OffsetRect(&picture, 1, 1);
     EXPECT_EQ(CountColor(picture, kRed), 81) << "a pixel down and right";
     EXPECT_EQ(red.count, 81) << "nothing else drawn inside";
+}
+
+DRAWITEMSTRUCT g_drawn{};
+int g_drawCount = 0;
+
+bool KeepDrawItem(HWND, UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+    if (message != WM_DRAWITEM) {
+        return false;
+    }
+    g_drawn = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    ++g_drawCount;
+    result = TRUE;
+    return true;
+}
+
+TEST_F(Button, OwnerDrawnButtonIsDrawnByItsParentWithItsState) {
+    SetRecordingOverride(KeepDrawItem);
+    HWND button = Make("BUTTON", "", BS_OWNERDRAW, kButtonRect, 7);
+    struct Case {
+        const char* what;
+        void (*change)(HWND);
+        UINT state;
+    };
+    const Case cases[] = {
+        {"plain", [](HWND) {}, 0},
+        {"pushed", [](HWND b) { SendMessageA(b, BM_SETSTATE, TRUE, 0); }, ODS_SELECTED},
+        {"focused", [](HWND b) { SetFocus(b); }, ODS_SELECTED | ODS_FOCUS},
+        // Losing the focus lets the button out.
+        {"disabled", [](HWND b) { EnableWindow(b, FALSE); }, ODS_DISABLED},
+    };
+    for (const Case& c : cases) {
+        c.change(button);
+        g_drawCount = 0;
+        headless::Pump();
+        ASSERT_GT(g_drawCount, 0) << c.what;
+        EXPECT_EQ(g_drawn.CtlType, ODT_BUTTON) << c.what;
+        EXPECT_EQ(g_drawn.CtlID, 7u) << c.what;
+        EXPECT_EQ(g_drawn.itemAction, ODA_DRAWENTIRE) << c.what;
+        EXPECT_EQ(g_drawn.itemState, c.state) << c.what;
+        EXPECT_EQ(g_drawn.hwndItem, button) << c.what;
+        EXPECT_EQ(g_drawn.rcItem.right, kButtonRect.right - kButtonRect.left) << c.what;
+    }
+    EXPECT_EQ(SendMessageA(button, WM_GETDLGCODE, 0, 0), DLGC_BUTTON);
 }
 
 TEST_F(Button, GroupBoxLetsTheMouseThrough) {
