@@ -76,6 +76,17 @@ void DrawPicture(HDC dc, const Picture& p, int x, int y, int inside, int mark) {
     }
 }
 
+// Neither checked nor unchecked: the inside half white, half grey, in a chequer.
+void Dither(HDC dc, const RECT& box) {
+    HBRUSH face = GetSysColorBrush(COLOR_3DFACE);
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left + (y - box.top) % 2; x < box.right; x += 2) {
+            RECT pixel{x, y, x + 1, y + 1};
+            FillRect(dc, &pixel, face);
+        }
+    }
+}
+
 // The caption, greyed when the button is disabled. Returns where the text went.
 RECT DrawCaption(HDC dc, HWND window, const std::string& text, RECT area, UINT format) {
     RECT bounds = area;
@@ -189,6 +200,9 @@ void PaintCheckButton(HWND window, HDC dc, const ButtonState& s, DWORD style) {
         RECT box{boxLeft, boxTop, boxLeft + size, boxTop + size};
         DrawEdge(dc, &box, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
         FillRect(dc, &box, GetSysColorBrush(inside));
+        if (s.check == BST_INDETERMINATE && enabled && !s.pushed) {
+            Dither(dc, box);
+        }
         if (s.check != BST_UNCHECKED) {
             DrawPicture(dc, kCheckMark, box.left + 1, box.top + 1, inside, mark);
         }
