@@ -10,6 +10,7 @@
 #include "platform/user/internal/default_nonclient.h"
 #include "platform/user/internal/user_state.h"
 #include "platform/user/internal/window_pos_flags.h"
+#include "platform/user/menus/menu_loop.h"
 #include "platform/user/message_loop.h"
 #include "platform/user/paint.h"
 #include "platform/user/rect_functions.h"
@@ -179,6 +180,7 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             PositionChanged(window, reinterpret_cast<const WINDOWPOS*>(lParam));
             return 0;
         case WM_CANCELMODE:
+            CancelMenuOf(window);
             if (GetCapture() == window) {
                 ReleaseCapture();
             }

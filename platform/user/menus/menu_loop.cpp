@@ -205,6 +205,18 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
     return TRUE;
 }
 
+void CancelMenuOf(HWND owner) {
+    MenuTracker* open = ActiveMenuTracker();
+    if (!open || open->Owner() != owner) {
+        return;
+    }
+    open->CloseFrom(0);
+    if (open->HasBar()) {
+        open->Highlight(0, -1, false);
+    }
+    EndMenu();
+}
+
 BOOL EndMenu() {
     MenuTracker* open = ActiveMenuTracker();
     if (!open) {

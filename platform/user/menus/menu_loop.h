@@ -12,3 +12,6 @@ void EnterMenuBarByKey(HWND window, char mnemonic);
 // The window menu (the system menu), below the system-menu box: from a press on the box, or
 // Alt+Space. Its commands are posted as WM_SYSCOMMAND.
 void EnterSystemMenu(HWND window);
+// Closes the window's open menu at once, choosing nothing: WM_CANCELMODE's default, which a
+// window gets when it is disabled (a modal box coming up over it) and must give up the mouse.
+void CancelMenuOf(HWND owner);

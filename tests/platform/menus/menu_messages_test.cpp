@@ -189,4 +189,22 @@ TEST_F(MenuMessages, EnablersGrayItemsBeforeThePopupShowsAndGrayedItemsAreNotCho
     EXPECT_TRUE(Commands().empty());
 }
 
+TEST_F(MenuMessages, AModalBoxComingUpOverTheOwnerClosesTheMenuAtOnce) {
+    MakeFrame();
+    size_t openBefore = 0;
+    size_t openAfter = 0;
+    headless::Key('F', headless::kAlt);
+    EXPECT_TRUE(PumpWithSteps({[&] {
+        openBefore = OpenPopups().size();
+        // As a modal box does with its owner: the popups must not stay over the box.
+        EnableWindow(frame_, FALSE);
+        openAfter = OpenPopups().size();
+        EnableWindow(frame_, TRUE);
+    }}));
+    EXPECT_EQ(openBefore, 1u);
+    EXPECT_EQ(openAfter, 0u);
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_EQ(ViewOfOpenMenu().barItem, -1);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/resources/string_table.h"
 #include "platform/user/menus/menu_bar.h"
 #include "platform/user/menus/menu_metrics.h"
+#include "platform/user/menus/menu_tracker.h"
 
 namespace {
 
@@ -153,8 +154,11 @@ bool MenuTest::PumpWithSteps(std::vector<std::function<void()>> steps) {
                 return;
             }
         }
-        leftOpen = true;
-        EndMenu();
+        // A menu that a step ended (rather than left waiting) wakes by itself.
+        if (MenuTracker* open = ActiveMenuTracker(); open && !open->Ended()) {
+            leftOpen = true;
+            EndMenu();
+        }
     });
     headless::Pump();
     headless::SetIdleHook(nullptr);
