@@ -12,12 +12,7 @@
 namespace {
 
 const MenuItem* Highlighted(MenuTracker& menu, size_t level) {
-    MenuLevel& l = menu.Level(level);
-    MenuObject* m = FindMenu(l.menu);
-    if (!m || l.highlight < 0 || l.highlight >= static_cast<int>(m->items.size())) {
-        return nullptr;
-    }
-    return &m->items[static_cast<size_t>(l.highlight)];
+    return MenuItemAt(menu.Level(level).menu, menu.Level(level).highlight);
 }
 
 // Enter, or a mnemonic, on the level's highlighted item: a popup opens, a command is chosen.

@@ -108,7 +108,7 @@ PopupLayout LayoutPopup(HMENU menu) {
     return layout;
 }
 
-int MenuItemAt(const std::vector<RECT>& items, POINT point) {
+int MenuItemUnder(const std::vector<RECT>& items, POINT point) {
     for (size_t i = 0; i < items.size(); ++i) {
         if (PtInRect(&items[i], point)) {
             return static_cast<int>(i);

@@ -30,4 +30,4 @@ struct PopupLayout {
 PopupLayout LayoutPopup(HMENU menu);
 
 // The item whose rectangle holds the point, or -1.
-int MenuItemAt(const std::vector<RECT>& items, POINT point);
+int MenuItemUnder(const std::vector<RECT>& items, POINT point);

@@ -43,11 +43,7 @@ bool ButtonHeld() {
 }
 
 const MenuItem* ItemAt(MenuTracker& menu, int level, int index) {
-    MenuObject* m = FindMenu(menu.Level(static_cast<size_t>(level)).menu);
-    if (!m || index < 0 || index >= static_cast<int>(m->items.size())) {
-        return nullptr;
-    }
-    return &m->items[static_cast<size_t>(index)];
+    return MenuItemAt(menu.Level(static_cast<size_t>(level)).menu, index);
 }
 
 void OnBar(MenuTracker& menu, int index, Motion motion) {

@@ -103,3 +103,8 @@ MenuItemPlace FindMenuItem(HMENU menu, UINT item, UINT flags) {
 MenuItemPlace FindPopupOpener(HMENU root, HMENU popup) {
     return popup ? FindOpener(root, popup, 0) : MenuItemPlace{};
 }
+
+MenuItem* MenuItemAt(HMENU menu, int position) {
+    return position < 0 ? nullptr
+                        : FindMenuItem(menu, static_cast<UINT>(position), MF_BYPOSITION).item;
+}

@@ -52,6 +52,8 @@ struct MenuItemPlace {
 // The item named by position (MF_BYPOSITION in flags) in the menu itself, or by command in the
 // menu or any popup below it.
 MenuItemPlace FindMenuItem(HMENU menu, UINT item, UINT flags);
+// The item at a position of the menu itself (-1 and positions past the end: none).
+MenuItem* MenuItemAt(HMENU menu, int position);
 // The item in root or below it that opens popup, or none.
 MenuItemPlace FindPopupOpener(HMENU root, HMENU popup);
 MenuObject* FindMenu(HMENU menu);

@@ -14,14 +14,6 @@
 
 namespace {
 
-MenuItem* ItemOf(HMENU menu, int index) {
-    MenuObject* m = FindMenu(menu);
-    if (!m || index < 0 || index >= static_cast<int>(m->items.size())) {
-        return nullptr;
-    }
-    return &m->items[static_cast<size_t>(index)];
-}
-
 std::vector<RECT> Offset(std::vector<RECT> rects, int dx, int dy) {
     for (RECT& r : rects) {
         OffsetRect(&r, dx, dy);
@@ -157,7 +149,7 @@ RECT MenuTracker::PlacePopup(const MenuLevel& parent, int item, SIZE size) const
 }
 
 void MenuTracker::SetHilite(MenuLevel& level, int index, bool on) {
-    if (MenuItem* item = ItemOf(level.menu, index)) {
+    if (MenuItem* item = MenuItemAt(level.menu, index)) {
         item->flags = on ? (item->flags | MF_HILITE) : (item->flags & ~MF_HILITE);
     }
 }
@@ -171,7 +163,7 @@ void MenuTracker::Repaint(MenuLevel& level, int before, int after) {
 }
 
 void MenuTracker::SendSelect(const MenuLevel& level, int index, bool byMouse) {
-    const MenuItem* item = ItemOf(level.menu, index);
+    const MenuItem* item = MenuItemAt(level.menu, index);
     if (!notify_ || !item) {
         return;
     }
@@ -188,7 +180,7 @@ void MenuTracker::Highlight(size_t level, int index, bool byMouse) {
         return;
     }
     MenuLevel& l = *levels_[level];
-    if (!ItemOf(l.menu, index)) {
+    if (!MenuItemAt(l.menu, index)) {
         index = -1;
     }
     if (index == l.highlight) {
@@ -210,7 +202,7 @@ bool MenuTracker::OpenSubmenu(size_t level, FirstHighlight first) {
         return false;
     }
     int index = levels_[level]->highlight;
-    const MenuItem* item = ItemOf(levels_[level]->menu, index);
+    const MenuItem* item = MenuItemAt(levels_[level]->menu, index);
     if (!item || !item->popup || item->Inactive()) {
         return false;
     }
@@ -263,7 +255,7 @@ void MenuTracker::Choose(size_t level) {
     if (level >= levels_.size()) {
         return;
     }
-    const MenuItem* item = ItemOf(levels_[level]->menu, levels_[level]->highlight);
+    const MenuItem* item = MenuItemAt(levels_[level]->menu, levels_[level]->highlight);
     if (!item || item->IsSeparator() || item->popup || item->Inactive()) {
         return;
     }
@@ -280,7 +272,7 @@ MenuTracker::Hit MenuTracker::HitTest(POINT screen) const {
     for (size_t i = levels_.size(); i-- > 0;) {
         const MenuLevel& l = *levels_[i];
         if (PtInRect(&l.bounds, screen)) {
-            return Hit{static_cast<int>(i), MenuItemAt(l.items, screen)};
+            return Hit{static_cast<int>(i), MenuItemUnder(l.items, screen)};
         }
     }
     return Hit{};
