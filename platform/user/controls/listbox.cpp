@@ -169,10 +169,5 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void RegisterListBoxClass() {
-    WNDCLASSA c{};
-    c.style = CS_DBLCLKS | CS_GLOBALCLASS;
-    c.lpfnWndProc = ListBoxProc;
-    c.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    c.lpszClassName = WC_LISTBOXA;
-    RegisterClassA(&c);
+    RegisterControlClass(WC_LISTBOXA, ListBoxProc, IDC_ARROW);
 }

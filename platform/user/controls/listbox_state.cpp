@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/user/controls/control_support.h"
 #include "platform/user/controls/listbox_styles.h"
 #include "platform/user/internal/user_state.h"
-#include "platform/user/window.h"
 #include "platform/user/window_position.h"
 
 ListBoxState* ListBoxOf(HWND window) {
@@ -13,7 +13,7 @@ ListBoxState* ListBoxOf(HWND window) {
 }
 
 DWORD ListStyle(const ListBoxState& box) {
-    return static_cast<DWORD>(GetWindowLongA(box.window, GWL_STYLE));
+    return StyleOf(box.window);
 }
 
 SelectionMode ModeOf(const ListBoxState& box) {
