@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "platform/resources/load_bitmap.h"
-
 #include "platform/user/controls/control_state.h"
 #include "platform/user/controls/control_support.h"
 #include "platform/user/controls/static_paint.h"
