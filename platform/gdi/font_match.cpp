@@ -10,21 +10,25 @@
 
 namespace {
 
-// The names programs of this kind ask for, and the generic family that stands in for each.
+// The names programs of this kind ask for, and the family that stands in for each. The
+// dialog faces of the classic desktop are narrow: Liberation Sans (Arial's widths) keeps dialog
+// units and captions close to what their layouts were made for, where the default sans face
+// would run wider and cut them. Without it fontconfig still falls back to a sans face.
 struct Alias {
     const char* name;
     const char* family;
 };
+constexpr const char* kDialogSans = "Liberation Sans";
 constexpr Alias kAliases[] = {
-    {"MS Sans Serif", "sans-serif"}, {"Microsoft Sans Serif", "sans-serif"},
-    {"MS Shell Dlg", "sans-serif"},  {"MS Shell Dlg 2", "sans-serif"},
-    {"Helv", "sans-serif"},          {"Helvetica", "sans-serif"},
-    {"Arial", "sans-serif"},         {"System", "sans-serif"},
-    {"Tahoma", "sans-serif"},        {"Segoe UI", "sans-serif"},
-    {"Small Fonts", "sans-serif"},   {"Courier", "monospace"},
-    {"Courier New", "monospace"},    {"Fixedsys", "monospace"},
-    {"Terminal", "monospace"},       {"Lucida Console", "monospace"},
-    {"MS Serif", "serif"},           {"Tms Rmn", "serif"},
+    {"MS Sans Serif", kDialogSans}, {"Microsoft Sans Serif", kDialogSans},
+    {"MS Shell Dlg", kDialogSans},  {"MS Shell Dlg 2", kDialogSans},
+    {"Helv", kDialogSans},          {"Helvetica", kDialogSans},
+    {"Arial", kDialogSans},         {"System", kDialogSans},
+    {"Tahoma", kDialogSans},        {"Segoe UI", kDialogSans},
+    {"Small Fonts", kDialogSans},   {"Courier", "monospace"},
+    {"Courier New", "monospace"},   {"Fixedsys", "monospace"},
+    {"Terminal", "monospace"},      {"Lucida Console", "monospace"},
+    {"MS Serif", "serif"},          {"Tms Rmn", "serif"},
     {"Times New Roman", "serif"},
 };
 
@@ -105,7 +109,7 @@ std::string FontFamilyFor(const LOGFONTA& font) {
     if ((font.lfPitchAndFamily & 0xF0) == FF_ROMAN) {
         return "serif";
     }
-    return "sans-serif";
+    return kDialogSans;
 }
 
 FontFile MatchFontFile(const std::string& family, bool bold, bool italic) {

@@ -1,6 +1,8 @@
 // The STATIC class: where its text goes, '&' as a mark or as itself, colours from the parent,
 // frames and rectangles, and the mouse going through it.
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "platform/user/controls/static_styles.h"
 #include "tests/platform/controls/control_test_support.h"
@@ -68,7 +70,7 @@ TEST_F(Static, NoPrefixShowsTheAmpersandInsteadOfAnUnderline) {
 }
 
 TEST_F(Static, LeftTextBreaksAtWordsAndNoWordWrapDoesNot) {
-    RECT narrow{20, 20, 80, 80};
+    RECT narrow{20, 20, 62, 80};
     HWND wrapped = Make("STATIC", "Every single minute", SS_LEFT, narrow, 1);
     headless::Pump();
     Ink lines = InkIn(narrow, Face());
@@ -109,7 +111,12 @@ TEST_F(Static, ParentChoosesColoursThroughCtlColorStatic) {
     ASSERT_NE(asked, nullptr);
     EXPECT_EQ(reinterpret_cast<HWND>(asked->lParam), label);
     EXPECT_EQ(PixelAt(POINT{kLabel.right - 2, kLabel.bottom - 2}), RGB(255, 255, 0));
-    EXPECT_GT(CountColor(kLabel, RGB(255, 0, 0)), 5) << "text in the parent's colour";
+    // Glyph edges blend into the yellow; their cores are the red asked for.
+    std::vector<COLORREF> pixels = PixelsIn(kLabel);
+    EXPECT_GT(std::count_if(pixels.begin(), pixels.end(),
+                            [](COLORREF c) { return GetRValue(c) == 255 && GetGValue(c) < 96; }),
+              5)
+        << "text in the parent's colour";
 }
 
 TEST_F(Static, DisabledTextIsEtchedGrey) {
@@ -120,7 +127,14 @@ TEST_F(Static, DisabledTextIsEtchedGrey) {
     auto darkest = [](COLORREF c) { return std::min({GetRValue(c), GetGValue(c), GetBValue(c)}); };
     int grey = GetRValue(GetSysColor(COLOR_3DSHADOW));
     int face = GetRValue(GetSysColor(COLOR_3DFACE));
-    EXPECT_GT(std::count(pixels.begin(), pixels.end(), GetSysColor(COLOR_3DSHADOW)), 5);
+    auto near = [](COLORREF c, COLORREF wanted) {
+        return std::abs(GetRValue(c) - GetRValue(wanted)) <= 24 &&
+               std::abs(GetGValue(c) - GetGValue(wanted)) <= 24 &&
+               std::abs(GetBValue(c) - GetBValue(wanted)) <= 24;
+    };
+    EXPECT_GT(std::count_if(pixels.begin(), pixels.end(),
+                            [&](COLORREF c) { return near(c, GetSysColor(COLOR_3DSHADOW)); }),
+              5);
     EXPECT_GT(
         std::count_if(pixels.begin(), pixels.end(), [&](COLORREF c) { return darkest(c) > face; }),
         5);

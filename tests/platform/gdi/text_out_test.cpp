@@ -58,11 +58,12 @@ TEST_F(TextOutTest, ExtremeHeightsAreBoundedNotTrusted) {
     EXPECT_LT(Metrics().tmHeight, 30);
 }
 
-TEST_F(TextOutTest, ClassicFaceNamesGiveTheSansSerifFaceAndCourierIsFixedPitch) {
-    UseFont(MakeFont(-11, FW_NORMAL, "sans-serif"));
+TEST_F(TextOutTest, ClassicFaceNamesShareOneProportionalFaceAndCourierIsFixedPitch) {
+    UseFont(MakeFont(-11, FW_NORMAL, "MS Sans Serif"));
     const char* sample = "Mailbox Wiiii 0123";
     LONG reference = Extent(sample).cx;
-    for (const char* name : {"MS Sans Serif", "Helv", "System", "Arial", "MS Shell Dlg"}) {
+    EXPECT_GT(Extent("WWWW").cx, Extent("iiii").cx) << "proportional";
+    for (const char* name : {"Helv", "System", "Arial", "MS Shell Dlg", ""}) {
         UseFont(MakeFont(-11, FW_NORMAL, name));
         EXPECT_EQ(Extent(sample).cx, reference) << name;
     }
