@@ -5,6 +5,7 @@
 
 #include "classlib/xmsg.h"
 #include "framework/command_enabler.h"
+#include "platform/user/menus/accelerator.h"
 #include "platform/user/menus/menu.h"
 
 DEFINE_RESPONSE_TABLE(TFrameWindow, TWindow, EV_MESSAGE(WM_SIZE, EvSize),
@@ -64,7 +65,7 @@ void TFrameWindow::SetupWindow() {
     }
     if (Attr.AccelTable) {
         accelerators_ =
-            FindAcceleratorTable(GetModule(), MAKEINTRESOURCEA(static_cast<WORD>(Attr.AccelTable)));
+            LoadAcceleratorsA(GetModule(), MAKEINTRESOURCEA(static_cast<WORD>(Attr.AccelTable)));
         if (!accelerators_) {
             throw xmsg("Accelerator table " + std::to_string(Attr.AccelTable) + " is missing");
         }
@@ -139,21 +140,9 @@ void TFrameWindow::EvInitMenuPopup(WPARAM wParam, LPARAM lParam) {
     DefaultProcessing();
 }
 
+// The platform's own translation, so that a key runs its command exactly as the menu item
+// would: the enablers run first (WM_INITMENUPOPUP reaches EvInitMenuPopup), a command they
+// gray does nothing, and the command is sent at once rather than queued.
 bool TFrameWindow::PreProcessMsg(MSG& message) {
-    if (!accelerators_ || (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)) {
-        return false;
-    }
-    const ACCEL* key = MatchAccelerator(*accelerators_, static_cast<WORD>(message.wParam),
-                                        GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0,
-                                        GetKeyState(VK_MENU) < 0);
-    if (!key) {
-        return false;
-    }
-    // A disabled command's key is used up and does nothing.
-    TCommandEnabler enabler(key->cmd);
-    RouteCommandEnable(enabler);
-    if (enabler.IsEnabled()) {
-        SendMessage(WM_COMMAND, MAKEWPARAM(key->cmd, 1), 0);
-    }
-    return true;
+    return accelerators_ && TranslateAcceleratorA(GetHandle(), accelerators_, &message) != 0;
 }

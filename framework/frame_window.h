@@ -1,11 +1,10 @@
 // TFrameWindow: a top-level window around one client window, with a menu bar from a menu
 // resource, an accelerator table, an icon, and optionally sized to fit its client. It runs the
 // command enablers before each popup of its menu opens, and turns its accelerator keys into
-// commands unless their command is disabled.
+// commands unless their item is then grayed.
 #pragma once
 
 #include "framework/window.h"
-#include "platform/resources/accelerator_table.h"
 
 // Which menu resource a frame shows.
 class TMenuDescr {
@@ -57,5 +56,5 @@ private:
     HINSTANCE iconModule_ = nullptr;
     int iconId_ = 0;
     HICON icon_ = nullptr;
-    const AcceleratorTable* accelerators_ = nullptr;
+    HACCEL accelerators_ = nullptr;
 };

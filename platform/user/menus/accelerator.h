@@ -16,11 +16,16 @@ BOOL DestroyAcceleratorTable(HACCEL table);
 int CopyAcceleratorTableA(HACCEL table, ACCEL* entries, int count);
 
 // For a WM_KEYDOWN or WM_SYSKEYDOWN whose virtual key and held modifiers (exactly) match an
-// entry, SENDS the entry's command to the window as WM_COMMAND (wParam MAKEWPARAM(command, 1),
-// lParam 0) and returns nonzero; the caller then neither translates nor dispatches the message.
-// When the command is an item of the window's menu, the window first gets WM_INITMENU and
-// WM_INITMENUPOPUP, as if the menu were opening, so that its enablers run; a grayed or disabled
-// item then sends nothing, though the key is still taken (nonzero). Other messages: 0.
+// entry, SENDS the entry's command to the window and returns nonzero; the caller then neither
+// translates nor dispatches the message. Other messages: 0.
+//  - A command of the window's menu bar: the window first gets WM_INITMENU and
+//    WM_INITMENUPOPUP, as if the menu were opening, so that its enablers run (not while the
+//    window is disabled or the mouse is captured); then WM_COMMAND (wParam MAKEWPARAM(command,
+//    1), lParam 0) unless the item is grayed or disabled. A minimized window gets nothing.
+//  - A command of the window menu (SC_CLOSE, ...): the same, with the window menu, and
+//    WM_SYSCOMMAND instead of WM_COMMAND.
+//  - Any other command: WM_COMMAND at once, also to a minimized window.
+// A matching key is taken (nonzero) even when it sends nothing.
 int TranslateAcceleratorA(HWND window, HACCEL table, const MSG* message);
 
 #define LoadAccelerators LoadAcceleratorsA
