@@ -26,6 +26,7 @@ Atoms InternAtoms(XDisplay* d) {
     atoms.wmState = a("WM_STATE");
     atoms.utf8String = a("UTF8_STRING");
     atoms.targets = a("TARGETS");
+    atoms.incr = a("INCR");
     atoms.clipboard = a("CLIPBOARD");
     atoms.transferProperty = a("BOXPEEK_SELECTION");
     atoms.netWmName = a("_NET_WM_NAME");

@@ -10,7 +10,7 @@ namespace x11 {
 
 struct Atoms {
     Atom wmProtocols, wmDeleteWindow, wmState;
-    Atom utf8String, targets, clipboard, transferProperty;
+    Atom utf8String, targets, incr, clipboard, transferProperty;
     Atom netWmName, netWmIcon, netWmPid, netWmState, netWmStateAbove, netActiveWindow;
     Atom netWmWindowType, netWmWindowTypeNormal, netWmWindowTypeDialog, netWmWindowTypeSplash,
         netWmWindowTypePopupMenu;

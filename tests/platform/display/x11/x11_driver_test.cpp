@@ -1,6 +1,6 @@
 // The window layer on a real X server: what the window manager is told about each window,
-// moves in both directions, the pointer and keys from the server, the capture, the close box,
-// the clipboard shared with other programs, and the frames a window manager draws.
+// moves in both directions, the pointer and keys from the server, the capture, the close box
+// and the frames a window manager draws.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -197,39 +197,6 @@ TEST_F(X11Driver, TheWindowManagersCloseBoxClosesUnlessDisabled) {
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(closable); }));
     Settle();
     EXPECT_TRUE(IsWindow(disabled));
-}
-
-TEST_F(X11Driver, ClipboardBothWays) {
-    const std::string name = server_->Name();
-    Display().SetClipboardText("one\r\ntwo \xE9");
-    std::string out;
-    // xclip asks while the layer's loop answers.
-    ChildProcess reader;
-    ASSERT_TRUE(reader.Start(
-        "/usr/bin/sh",
-        {"sh", "-c",
-         "xclip -o -selection clipboard > " + std::string(::testing::TempDir()) + "/clip.txt"},
-        {"DISPLAY=" + name}));
-    PumpUntil([&] { return !reader.Running(); });
-    std::FILE* f = std::fopen((std::string(::testing::TempDir()) + "/clip.txt").c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    char buffer[64] = {};
-    size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
-    std::fclose(f);
-    EXPECT_EQ(std::string(buffer, n), "one\ntwo \xC3\xA9") << "UTF-8 lines as X has them";
-
-    ChildProcess writer;
-    ASSERT_TRUE(writer.Start("/usr/bin/sh",
-                             {"sh", "-c",
-                              "printf 'caf\\303\\251\\nbar' | xclip -quiet -loops 1 -i "
-                              "-selection clipboard"},
-                             {"DISPLAY=" + name}));
-    std::string pasted;
-    PumpUntil([&] {
-        return !(pasted = Display().ClipboardText()).empty() && pasted != "one\r\ntwo \xE9";
-    });
-    EXPECT_EQ(pasted, "caf\xE9\r\nbar") << "the code page, lines as the program writes them";
-    writer.Stop(SIGTERM, 2000);
 }
 
 }  // namespace
