@@ -153,6 +153,9 @@ PeerView X11Test::Look(HWND window) {
     }
     view.windowType = AtomNames(d, Read(d, w, "_NET_WM_WINDOW_TYPE"));
     view.state = AtomNames(d, Read(d, w, "_NET_WM_STATE"));
+    Property icon = Read(d, w, "_NET_WM_ICON");
+    view.hasIcon = icon.type != None;
+    view.icon = icon.numbers;
     view.utf8Name = Read(d, w, "_NET_WM_NAME").bytes;
     view.latin1Name = Read(d, w, "WM_NAME").bytes;
     XClassHint classHint{};

@@ -28,6 +28,9 @@ struct PeerView {
     std::string utf8Name;
     std::string latin1Name;
     std::string className;
+    // _NET_WM_ICON: width, height and that many ARGB pixels, for each size.
+    std::vector<long> icon;
+    bool hasIcon = false;
     RECT onScreen{0, 0, 0, 0};  // the X window itself
 };
 
