@@ -4,7 +4,8 @@
 #include "platform/resources/string_table.h"
 #include "platform/user/menus/menu.h"
 
-DEFINE_RESPONSE_TABLE(TDecoratedFrame, TFrameWindow, EV_MESSAGE(WM_MENUSELECT, EvMenuSelect));
+DEFINE_RESPONSE_TABLE(TDecoratedFrame, TFrameWindow, EV_MESSAGE(WM_MENUSELECT, EvMenuSelect),
+                      EV_MESSAGE(WM_ENTERIDLE, EvEnterIdle));
 
 TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* client,
                                  bool trackMenuSelection, HINSTANCE module)
@@ -64,5 +65,23 @@ void TDecoratedFrame::EvMenuSelect(WPARAM wParam, LPARAM lParam) {
         }
         bar->SetText(hint);
     }
+    DefaultProcessing();
+}
+
+// A lock key is shown as soon as the loop takes it, not when the queue next runs dry: more
+// input may be waiting behind it.
+bool TDecoratedFrame::PreProcessMsg(MSG& message) {
+    bool key = message.message == WM_KEYDOWN || message.message == WM_KEYUP ||
+               message.message == WM_SYSKEYDOWN || message.message == WM_SYSKEYUP;
+    if (TStatusBar* bar = GetStatusBar(); bar && key) {
+        bar->UpdateModeIndicators();
+    }
+    return TFrameWindow::PreProcessMsg(message);
+}
+
+// A menu of the frame, or a modal dialog it owns, runs its own loop, which the application's
+// idle time never reaches; the loop tells its owner when it waits, and that is idle time too.
+void TDecoratedFrame::EvEnterIdle() {
+    IdleAction();
     DefaultProcessing();
 }

@@ -8,6 +8,12 @@ namespace {
 // Inside the recessed ring, text keeps this much room on either side.
 constexpr int kTextMargin = 4;
 
+int ExtentOf(HDC dc, const std::string& text) {
+    SIZE extent{0, 0};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    return extent.cx;
+}
+
 }  // namespace
 
 int TGadget::DesiredWidth(HDC) const {
@@ -49,14 +55,45 @@ int TTextGadget::DesiredWidth(HDC dc) const {
     return extent.cx + 2 * kTextMargin;
 }
 
-void TTextGadget::Paint(TDC& dc) {
-    TGadget::Paint(dc);
+int TTextGadget::TextWidth(HDC dc) const {
+    return ExtentOf(dc, text_) + 2 * kTextMargin;
+}
+
+// A text cut in the middle of a letter reads as a fault; one that ends in an ellipsis says
+// that there is more, as the platform's own controls say it.
+std::string TTextGadget::ShownText(HDC dc) const {
+    RECT area = TextArea();
+    int width = area.right - area.left;
+    if (ExtentOf(dc, text_) <= width) {
+        return text_;
+    }
+    std::string start = text_;
+    while (!start.empty()) {
+        start.pop_back();
+        while (!start.empty() && start.back() == ' ') {
+            start.pop_back();
+        }
+        if (ExtentOf(dc, start + "...") <= width) {
+            return start + "...";
+        }
+    }
+    return "";
+}
+
+RECT TTextGadget::TextArea() const {
     RECT inside = GetBounds();
     inside.left += kTextMargin;
     inside.right -= kTextMargin;
+    return inside;
+}
+
+void TTextGadget::Paint(TDC& dc) {
+    TGadget::Paint(dc);
+    RECT inside = TextArea();
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     UINT format =
         DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | (align_ == Center ? DT_CENTER : DT_LEFT);
-    DrawTextA(dc, text_.c_str(), -1, &inside, format);
+    std::string shown = ShownText(dc);
+    DrawTextA(dc, shown.c_str(), -1, &inside, format);
 }

@@ -21,6 +21,9 @@ public:
     // A stretching gadget takes the width the others leave.
     bool Stretches() const { return stretch_; }
     void SetStretch(bool on) { stretch_ = on; }
+    // A hidden gadget takes no room in the row and draws nothing.
+    bool IsVisible() const { return visible_; }
+    void SetVisible(bool on) { visible_ = on; }
 
     // Width in pixels with the window's font selected into dc.
     virtual int DesiredWidth(HDC dc) const;
@@ -31,6 +34,7 @@ private:
     TBorderStyle border_;
     RECT bounds_{0, 0, 0, 0};
     bool stretch_ = false;
+    bool visible_ = true;
 };
 
 class TTextGadget : public TGadget {
@@ -46,9 +50,15 @@ public:
     bool SetText(const char* text);
 
     int DesiredWidth(HDC dc) const override;
+    // The width the present text needs to show whole.
+    int TextWidth(HDC dc) const;
+    // What of the text shows in the gadget's bounds: all of it, or its start with an ellipsis.
+    std::string ShownText(HDC dc) const;
     void Paint(TDC& dc) override;
 
 private:
+    RECT TextArea() const;
+
     TAlign align_;
     int numChars_;
     std::string text_;

@@ -71,20 +71,32 @@ void TGadgetWindow::LayoutGadgets() {
     dc.SelectObject(*font_);
     int fixed = 0;
     int stretching = 0;
+    int shown = 0;
     for (const auto& gadget : gadgets_) {
-        fixed += gadget->Stretches() ? 0 : gadget->DesiredWidth(dc);
-        stretching += gadget->Stretches() ? 1 : 0;
+        if (gadget->IsVisible()) {
+            fixed += gadget->Stretches() ? 0 : gadget->DesiredWidth(dc);
+            stretching += gadget->Stretches() ? 1 : 0;
+            ++shown;
+        }
     }
-    int gaps = kEdge * (static_cast<int>(gadgets_.size()) + 1);
+    int gaps = kEdge * (shown + 1);
     int spare = area.right - fixed - gaps;
     int x = kEdge;
+    bool moved = false;
     for (const auto& gadget : gadgets_) {
-        int width = gadget->Stretches() ? std::max(spare / std::max(stretching, 1), 0)
-                                        : gadget->DesiredWidth(dc);
-        gadget->SetBounds(RECT{x, kEdge, x + width, area.bottom - kEdge});
-        x += width + kEdge;
+        RECT bounds{0, 0, 0, 0};
+        if (gadget->IsVisible()) {
+            int width = gadget->Stretches() ? std::max(spare / std::max(stretching, 1), 0)
+                                            : gadget->DesiredWidth(dc);
+            bounds = RECT{x, kEdge, x + width, area.bottom - kEdge};
+            x += width + kEdge;
+        }
+        moved = moved || !EqualRect(&bounds, &gadget->GetBounds());
+        gadget->SetBounds(bounds);
     }
-    Invalidate();
+    if (moved) {
+        Invalidate();
+    }
 }
 
 void TGadgetWindow::InvalidateGadget(const TGadget& gadget) {
@@ -96,7 +108,9 @@ void TGadgetWindow::InvalidateGadget(const TGadget& gadget) {
 void TGadgetWindow::Paint(TDC& dc, bool, RECT&) {
     dc.SelectObject(*font_);
     for (const auto& gadget : gadgets_) {
-        gadget->Paint(dc);
+        if (gadget->IsVisible()) {
+            gadget->Paint(dc);
+        }
     }
     dc.RestoreObjects();
 }

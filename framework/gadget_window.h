@@ -37,7 +37,8 @@ protected:
     const char* GetClassName() override;
     void GetWindowClass(WNDCLASSA& windowClass) override;
     void Paint(TDC& dc, bool erase, RECT& rect) override;
-    void LayoutGadgets();
+    // Places the visible gadgets left to right; the strip is drawn again when one moved.
+    virtual void LayoutGadgets();
     void EvSize();
 
 private:

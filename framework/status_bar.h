@@ -1,5 +1,6 @@
 // TStatusBar: a message area on the left and, on the right, the mode indicators of the
-// keyboard (CAPS, NUM, SCRL, OVR), shown while their key is toggled on.
+// keyboard (CAPS, NUM, SCRL, OVR), shown while their key is toggled on. A message too long for
+// its area takes the whole bar while it shows.
 #pragma once
 
 #include "framework/gadget_window.h"
@@ -15,12 +16,21 @@ public:
     // The message area's text.
     void SetText(const char* text);
     const std::string& GetText() const;
-    // Whether the indicator shows its label now (false when the bar has no such indicator).
+    // Whether the indicator shows its label now (false when the bar has no such indicator, or
+    // the message has the bar).
     bool IndicatorShown(TModeIndicator indicator) const;
 
-    // The indicators follow the keyboard's toggles whenever the program is idle.
+    // Makes the indicators say what the keyboard's toggles are now.
+    void UpdateModeIndicators();
+    // Whenever the program is idle, the indicators catch up with the keyboard.
     void IdleAction() override;
 
+protected:
+    void LayoutGadgets() override;
+
 private:
+    bool MessageFits();
+    void ShowIndicators(bool on);
+
     TTextGadget* message_;
 };

@@ -1,6 +1,8 @@
 // Commands travel from the focus window through its parents to the frame and then to the
 // application; enablers decide what the menu shows before a popup opens, a command no one
 // handles is grayed, and its accelerator does nothing.
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,9 +45,13 @@ public:
     DECLARE_RESPONSE_TABLE(TFrame);
     void CmInner() { ran.push_back("frame inner"); }
     void CmFrame() { ran.push_back("frame"); }
+    void EvInitMenu() {
+        ran.push_back("init menu");
+        DefaultProcessing();
+    }
 };
 DEFINE_RESPONSE_TABLE(TFrame, TFrameWindow, EV_COMMAND(kCmInner, CmInner),
-                      EV_COMMAND(kCmFrame, CmFrame));
+                      EV_COMMAND(kCmFrame, CmFrame), EV_MESSAGE(WM_INITMENU, EvInitMenu));
 
 class TCommandApp : public TApplication {
 public:
@@ -148,15 +154,53 @@ TEST_F(Commands, EnablersRunBeforeAPopupOpensAndUnhandledCommandsAreGrayed) {
     }
 }
 
-TEST_F(Commands, AcceleratorsRunEnabledCommandsOnlyAndMenuChoicesArriveQueued) {
+TEST_F(Commands, AKeyRunsItsCommandOnlyWhenItsMenuItemWouldBeOffered) {
+    struct Case {
+        const char* name;
+        BYTE key;
+        bool aboutAllowed;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a handled command", VK_F3, false, {"init menu", "open"}},
+        {"a command no one handles", VK_F4, false, {"init menu"}},
+        {"a command its enabler refuses", VK_F5, false, {"init menu"}},
+        {"the same command allowed", VK_F5, true, {"init menu", "about"}},
+    };
+    TCommandApp app;
+    std::vector<std::vector<std::string>> seen;
+    std::vector<bool> aboutGrayed;
+    std::vector<std::function<void()>> steps;
+    for (const Case& c : cases) {
+        steps.push_back([&app, &c] {
+            ran.clear();
+            app.aboutAllowed = c.aboutAllowed;
+            headless::Key(c.key);
+        });
+        steps.push_back([&] {
+            seen.push_back(ran);
+            aboutGrayed.push_back(Grayed(GetSubMenu(app.frame->GetMenu(), 1), 0));
+        });
+    }
+    steps.push_back([&] { app.frame->PostMessage(WM_CLOSE); });
+    Script(steps);
+    app.Run();
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i], cases[i].expected) << cases[i].name;
+        if (cases[i].key == VK_F5) {
+            EXPECT_EQ(aboutGrayed[i], !cases[i].aboutAllowed)
+                << cases[i].name << ": the item shows what its enabler said";
+        }
+    }
+    EXPECT_TRUE(app.queuedCommands.empty()) << "a key's command is sent, never queued";
+}
+
+TEST_F(Commands, AMenuChoiceByMouseArrivesQueued) {
     TCommandApp app;
     std::string shot = ScreenshotPath("menu_with_grayed_item");
-    Script({[&] { headless::Key(VK_F4); },  // Orphan: no handler, so nothing
-            [&] { headless::Key(VK_F3); },  // Open
-            [&] {
+    Script({[&] {
                 // Open File on the menu bar, as a person does.
-                RECT client{};
-                GetClientRect(app.frame->GetHandle(), &client);
                 POINT origin{0, 0};
                 ClientToScreen(app.frame->GetHandle(), &origin);
                 headless::Click(POINT{origin.x + 14, origin.y - 8});
@@ -170,9 +214,8 @@ TEST_F(Commands, AcceleratorsRunEnabledCommandsOnlyAndMenuChoicesArriveQueued) {
             [&] { app.frame->PostMessage(WM_CLOSE); }});
     app.Run();
     EXPECT_TRUE(ScriptDone());
-    EXPECT_EQ(ran, (std::vector<std::string>{"open", "open"}));
-    EXPECT_EQ(app.queuedCommands, std::vector<UINT>{kCmOpen})
-        << "the accelerator's command is sent, the menu's is posted";
+    EXPECT_EQ(ran, (std::vector<std::string>{"init menu", "open"}));
+    EXPECT_EQ(app.queuedCommands, std::vector<UINT>{kCmOpen});
 }
 
 }  // namespace

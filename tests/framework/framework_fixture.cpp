@@ -21,7 +21,8 @@ constexpr MenuItemTemplate kBar[] = {{.text = "&File", .popup = kFileItems},
                                      {.text = "&Help", .popup = kHelpItems}};
 constexpr MenuTemplate kMenu{.items = kBar};
 
-constexpr ACCEL kKeys[] = {{FVIRTKEY, VK_F3, kCmOpen}, {FVIRTKEY, VK_F4, kCmOrphan}};
+constexpr ACCEL kKeys[] = {
+    {FVIRTKEY, VK_F3, kCmOpen}, {FVIRTKEY, VK_F4, kCmOrphan}, {FVIRTKEY, VK_F5, kCmAbout}};
 constexpr AcceleratorTable kAccelerators{.entries = kKeys};
 
 constexpr StringTableEntry kStrings[] = {{kCmOpen, kOpenHint}, {24310, kExitHint}};

@@ -13,13 +13,14 @@
 #include "platform/user/user.h"
 
 // Menu 100 and accelerator table 100: File with Open (kCmOpen, F3) and Orphan (kCmOrphan,
-// F4, which no class handles), a separator and Exit; Help with About (kCmAbout, no hint).
+// F4, which no class handles), a separator and Exit (with a long hint); Help with About
+// (kCmAbout, F5, no hint).
 constexpr UINT kCmOpen = 101;
 constexpr UINT kCmOrphan = 102;
 constexpr UINT kCmAbout = 103;
 constexpr int kMenuId = 100;
 constexpr const char* kOpenHint = "Opens a mailbox";
-constexpr const char* kExitHint = "Quits the program";
+constexpr const char* kExitHint = "Quits the program and prompts to save the documents";
 
 // Dialog 300: edits 101, 102, a check box 103 of class "BUTTON", a static text 104, OK and
 // Cancel.
