@@ -10,6 +10,7 @@
 #include "platform/display/x11/x11_connection.h"
 #include "platform/display/x11/x11_cursors.h"
 #include "platform/display/x11/x11_driver.h"
+#include "platform/display/x11/x11_event_times.h"
 #include "platform/display/x11/x11_image.h"
 #include "platform/display/x11/x11_keyboard.h"
 #include "platform/display/x11/x11_window_hints.h"
@@ -46,6 +47,7 @@ struct X11Driver::State {
     int signalFd = -1;
     std::map<HWND, TopLevelX> windows;
     std::map<::Window, HWND> byX;
+    EventTimes eventTimes;
     Cursor cursor = 0;
     bool windowManager = false;
     std::optional<RECT> typicalExtents;  // the last frame a window manager gave any window

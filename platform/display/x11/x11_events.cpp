@@ -35,11 +35,12 @@ public:
     void Handle(XEvent& event);
 
 private:
-    InputEvent Make(InputKind kind, HWND window = nullptr) const {
+    // serverTime: when the server says it happened, for the pointer and the keys.
+    InputEvent Make(InputKind kind, HWND window = nullptr, Time serverTime = CurrentTime) const {
         InputEvent e;
         e.kind = kind;
         e.window = window;
-        e.timeMs = driver_.GetClock().NowMilliseconds();
+        e.timeMs = s_.eventTimes.OnClock(serverTime, driver_.GetClock().NowMilliseconds());
         return e;
     }
     int LockKeys(unsigned state) const {
@@ -47,8 +48,8 @@ private:
                ((state & s_.numLockMask) ? kNumLockOn : 0) |
                ((s_.indicators & s_.scrollLockBit) ? kScrollLockOn : 0);
     }
-    void Pointer(InputKind kind, int rootX, int rootY, unsigned state) {
-        InputEvent e = Make(kind);
+    void Pointer(InputKind kind, int rootX, int rootY, unsigned state, Time when) {
+        InputEvent e = Make(kind, nullptr, when);
         e.screen = POINT{rootX, rootY};
         e.lockKeys = LockKeys(state);
         driver_.QueueInput(e);
@@ -68,8 +69,8 @@ private:
 void Translator::ButtonChanged(const XButtonEvent& b, bool down) {
     if (b.button == Button4 || b.button == Button5) {
         if (down) {  // each notch of the wheel is a press and a release
-            Pointer(InputKind::MouseMove, b.x_root, b.y_root, b.state);
-            InputEvent e = Make(InputKind::Wheel);
+            Pointer(InputKind::MouseMove, b.x_root, b.y_root, b.state, b.time);
+            InputEvent e = Make(InputKind::Wheel, nullptr, b.time);
             e.screen = POINT{b.x_root, b.y_root};
             e.wheelDelta = b.button == Button4 ? kWheelStep : -kWheelStep;
             driver_.QueueInput(e);
@@ -82,7 +83,7 @@ void Translator::ButtonChanged(const XButtonEvent& b, bool down) {
     MouseButton button = b.button == Button1   ? MouseButton::Left
                          : b.button == Button2 ? MouseButton::Middle
                                                : MouseButton::Right;
-    InputEvent e = Make(down ? InputKind::ButtonDown : InputKind::ButtonUp);
+    InputEvent e = Make(down ? InputKind::ButtonDown : InputKind::ButtonUp, nullptr, b.time);
     e.screen = POINT{b.x_root, b.y_root};
     e.button = button;
     e.lockKeys = LockKeys(b.state);
@@ -98,13 +99,13 @@ void Translator::KeyChanged(XKeyEvent& k, bool down) {
     if (key == 0) {
         // A character without a key of its own (an input method's): WM_CHAR alone.
         for (char c : typed.value_or(std::string())) {
-            InputEvent e = Make(InputKind::Character);
+            InputEvent e = Make(InputKind::Character, nullptr, k.time);
             e.character = c;
             driver_.QueueInput(e);
         }
         return;
     }
-    InputEvent e = Make(down ? InputKind::KeyDown : InputKind::KeyUp);
+    InputEvent e = Make(down ? InputKind::KeyDown : InputKind::KeyUp, nullptr, k.time);
     e.virtualKey = key;
     e.typed = typed;
     // A lock key's own press is counted by the window layer; the state X reports with it is
@@ -248,11 +249,14 @@ void Translator::Handle(XEvent& event) {
     switch (event.type) {
         case MotionNotify:
             Pointer(InputKind::MouseMove, event.xmotion.x_root, event.xmotion.y_root,
-                    event.xmotion.state);
+                    event.xmotion.state, event.xmotion.time);
             break;
         case EnterNotify:
+        case LeaveNotify:
+            // Where the pointer went, also when that is outside every window of the program:
+            // no motion of the pointer there would reach the program.
             Pointer(InputKind::MouseMove, event.xcrossing.x_root, event.xcrossing.y_root,
-                    event.xcrossing.state);
+                    event.xcrossing.state, event.xcrossing.time);
             break;
         case ButtonPress:
         case ButtonRelease:
