@@ -1,19 +1,21 @@
 #include "tools/gallery/gallery_pages.h"
 
+#include <cstdio>
 #include <cstring>
 
-#include "platform/display/display_driver.h"
 #include "platform/gdi/gdi.h"
+#include "platform/user/controls/button_styles.h"
+#include "platform/user/controls/edit_styles.h"
+#include "platform/user/controls/listbox_styles.h"
+#include "platform/user/controls/static_styles.h"
 #include "platform/user/draw_edge.h"
 #include "platform/user/user.h"
 #include "tools/gallery/framework_page.h"
+#include "tools/gallery/gallery_layout.h"
 
 namespace {
 
 constexpr const char* kSamplesClass = "GallerySamples";
-constexpr const char* kPadClass = "GalleryTypingPad";
-
-PadRecord g_pad;
 
 HFONT SansSerif(int height, int weight = FW_NORMAL) {
     LOGFONTA font{};
@@ -68,117 +70,85 @@ LRESULT SamplesProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// A sunken white field that shows what is typed into it; Ctrl+V pastes, Backspace erases.
-void PaintPad(HWND window, HDC dc) {
-    RECT r;
-    GetClientRect(window, &r);
-    DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-    FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
-    HFONT font = SansSerif(-11);
-    HFONT old = SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    InflateRect(&r, -3, -2);
-    const std::string shown = g_pad.text.empty() ? "Type here" : g_pad.text;
-    if (g_pad.text.empty()) {
-        SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    }
-    DrawTextA(dc, shown.c_str(), -1, &r, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
-    SelectObject(dc, old);
-    DeleteObject(font);
-    if (GetFocus() == window) {
-        InflateRect(&r, 1, 1);
-        DrawFocusRect(dc, &r);
-    }
-}
-
-LRESULT PadProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(window, &ps);
-            PaintPad(window, dc);
-            EndPaint(window, &ps);
-            return 0;
-        }
-        case WM_LBUTTONDOWN:
-            ++g_pad.clicks;
-            SetFocus(window);
-            return 0;
-        case WM_LBUTTONDBLCLK:
-            ++g_pad.doubleClicks;
-            return 0;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            InvalidateRect(window, nullptr, TRUE);
-            return 0;
-        case WM_CHAR: {
-            auto c = static_cast<char>(wParam);
-            if (c == 0x16) {  // Ctrl+V
-                g_pad.text += Display().ClipboardText();
-            } else if (c == '\b') {
-                if (!g_pad.text.empty()) {
-                    g_pad.text.pop_back();
-                }
-            } else if (static_cast<unsigned char>(c) >= 0x20) {
-                g_pad.text += c;
-            }
-            InvalidateRect(window, nullptr, TRUE);
-            return 0;
-        }
-        default:
-            return DefWindowProcA(window, message, wParam, lParam);
-    }
-}
-
 void MakeSamples(HWND parent, const RECT& area, HINSTANCE instance) {
     CreateWindowExA(0, kSamplesClass, "", WS_CHILD | WS_VISIBLE, area.left, area.top,
                     area.right - area.left, area.bottom - area.top, parent, nullptr, instance,
                     nullptr);
 }
 
-void MakePad(HWND parent, const RECT& area, HINSTANCE instance) {
-    HWND pad =
-        CreateWindowExA(0, kPadClass, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, area.left, area.top,
-                        area.right - area.left, area.bottom - area.top, parent,
-                        reinterpret_cast<HMENU>(static_cast<LONG_PTR>(100)), instance, nullptr);
-    SetFocus(pad);
+// The standard controls as a program places them on its own window: a labelled single-line
+// edit, a push button that counts its presses, a check box, and a list with more lines than
+// it shows. They are the frame's children, so their notifications reach the frame.
+constexpr int kControlsPageHeight = 104;
+
+struct Control {
+    const char* className;
+    const char* text;
+    int id;
+    DWORD style;
+    RECT rect;  // in the page, left/top/width/height
+};
+
+void MakeStandardControls(HWND parent, const RECT& area, HINSTANCE instance) {
+    constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+    const Control controls[] = {
+        {"STATIC", "&Name:", -1, kChild | SS_LEFT, {0, 4, 44, 16}},
+        {"EDIT",
+         "",
+         kNameEditId,
+         kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
+         {48, 0, 164, 22}},
+        {"BUTTON",
+         "&Press Me",
+         kPressButtonId,
+         kChild | WS_TABSTOP | BS_PUSHBUTTON,
+         {48, 34, 80, 24}},
+        {"STATIC", "Pressed 0 times", kPressCountId, kChild | SS_LEFT, {136, 39, 80, 16}},
+        {"BUTTON",
+         "&Check me",
+         kCheckBoxId,
+         kChild | WS_TABSTOP | BS_AUTOCHECKBOX,
+         {48, 68, 120, 18}},
+        {"LISTBOX",
+         "",
+         kLinesListId,
+         kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY,
+         {224, 0, 152, kControlsPageHeight}},
+    };
+    auto font = static_cast<WPARAM>(reinterpret_cast<UINT_PTR>(GetStockObject(DEFAULT_GUI_FONT)));
+    for (const Control& c : controls) {
+        HWND control = CreateWindowExA(0, c.className, c.text, c.style, area.left + c.rect.left,
+                                       area.top + c.rect.top, c.rect.right, c.rect.bottom, parent,
+                                       reinterpret_cast<HMENU>(static_cast<LONG_PTR>(c.id)),
+                                       instance, nullptr);
+        SendMessageA(control, WM_SETFONT, font, FALSE);
+    }
+    HWND list = GetDlgItem(parent, kLinesListId);
+    char line[40];
+    for (int i = 1; i <= kLinesInList; ++i) {
+        std::snprintf(line, sizeof line, "Line %d of the list", i);  // bounded by line
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
+    }
+    SetFocus(GetDlgItem(parent, kNameEditId));
 }
 
 }  // namespace
 
 const std::vector<GalleryPage>& GalleryPages() {
     static const std::vector<GalleryPage> pages = {
-        {"Drawing", MakeSamples},
-        {"Typing", MakePad},
-        {"Framework", MakeFrameworkPage},
+        {"Drawing", 80, MakeSamples},
+        {"Standard Controls", kControlsPageHeight, MakeStandardControls},
+        {"Framework", 40, MakeFrameworkPage},
     };
     return pages;
 }
 
 void RegisterGalleryClasses(HINSTANCE instance) {
-    struct Class {
-        const char* name;
-        WNDPROC proc;
-        UINT style;
-        HCURSOR cursor;
-    };
-    const Class classes[] = {
-        {kSamplesClass, SamplesProc, 0, LoadCursorA(nullptr, IDC_ARROW)},
-        {kPadClass, PadProc, CS_DBLCLKS, LoadCursorA(nullptr, IDC_IBEAM)},
-    };
     RegisterFrameworkPageClass(instance);
-    for (const Class& c : classes) {
-        WNDCLASSA wc{};
-        wc.style = c.style;
-        wc.lpfnWndProc = c.proc;
-        wc.hInstance = instance;
-        wc.hCursor = c.cursor;
-        wc.lpszClassName = c.name;
-        RegisterClassA(&wc);
-    }
-}
-
-const PadRecord& TypingPadRecord() {
-    return g_pad;
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = SamplesProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.lpszClassName = kSamplesClass;
+    RegisterClassA(&wc);
 }

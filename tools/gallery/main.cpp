@@ -1,23 +1,22 @@
-// The gallery: the program's look on one window, to look at and to test against.
+// The gallery: the program's look, every control and window kind of the layer, to look at and
+// to test against.
 //
 //   gallery                          on the X display, until its window is closed
-//   gallery --screenshots DIR        on the headless display: writes DIR/gallery.png and ends
-//   gallery --end-marker FILE        on ending, writes what the typing pad got to FILE, from
-//                                    the normal shut-down path (tests of the endings)
+//   gallery --screenshots DIR        on the headless display: writes a PNG of each of its
+//                                    windows into DIR and ends (gallery_screenshots.h)
+//   gallery --end-marker FILE        on ending, writes what was done with the main window's
+//                                    controls and menu to FILE, from the normal shut-down path
+//                                    (tests of the endings)
 //   gallery --exit-after-first-paint ends once its window is on the screen (the benchmark)
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <string>
 
 #include "platform/display/display_choice.h"
-#include "platform/display/headless/headless_platform.h"
-#include "platform/display/headless/headless_screen.h"
 #include "platform/display/x11/x11_driver.h"
 #include "platform/user/idle_hook.h"
 #include "platform/user/user.h"
-#include "tools/gallery/framework_page.h"
-#include "tools/gallery/gallery_pages.h"
+#include "tools/gallery/gallery_screenshots.h"
 #include "tools/gallery/gallery_window.h"
 
 namespace {
@@ -44,29 +43,15 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
-int Screenshots(const std::string& directory) {
-    headless::ResetPlatform();
-    HWND window = MakeGalleryWindow(nullptr);
-    headless::RunFor(100);
-    std::string path = directory + "/gallery.png";
-    if (!window || !headless::ScreenshotWindow(window, path)) {
-        std::fprintf(stderr, "gallery: cannot write %s\n", path.c_str());
-        return 1;
-    }
-    if (!WriteFrameworkScreenshots(directory)) {
-        std::fprintf(stderr, "gallery: cannot write the framework's screenshots\n");
-        return 1;
-    }
-    return 0;
-}
-
 void WriteEndMarker(const char* path) {
-    const PadRecord& pad = TypingPadRecord();
+    const GalleryRecord& record = ReadGalleryRecord();
     std::ofstream out(path);
     out << "ended normally\n"
-        << "typed: " << pad.text << "\n"
-        << "clicks: " << pad.clicks << "\n"
-        << "double-clicks: " << pad.doubleClicks << "\n";
+        << "edit: " << record.nameText << "\n"
+        << "presses: " << record.presses << "\n"
+        << "checked: " << (record.checked ? 1 : 0) << "\n"
+        << "command: " << record.lastCommand << "\n"
+        << "list top: " << record.listTop << "\n";
 }
 
 }  // namespace
@@ -80,7 +65,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.screenshots) {
-        return Screenshots(options.screenshots);
+        return WriteGalleryScreenshots(options.screenshots) ? 0 : 1;
     }
     if (!InstallDisplayForProgram("gallery")) {
         return 1;
@@ -99,8 +84,10 @@ int main(int argc, char** argv) {
     }
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
+        if (!IsGalleryDialogMessage(&message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
     }
     if (options.endMarker) {
         WriteEndMarker(options.endMarker);

@@ -1,26 +1,39 @@
 // The gallery as a person runs it on an X server: its window as the window manager sees it,
-// clicks, typing and a paste from another program, the same pixels as the headless display
-// draws, and the normal shut-down when it is told to end or loses its display.
+// its real controls clicked, typed and pasted into, a menu chosen and a scroll thumb dragged
+// with the mouse, the same pixels as the headless display draws, and the normal shut-down when
+// it is told to end or loses its display.
+//
+// Where to point the mouse is worked out by the layer itself: the test lays the same gallery
+// out under the headless display (whose pixels the X server shows unchanged, as one test here
+// checks) and reads the places of its controls and menu items from it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
-
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "platform/display/headless/headless_input.h"
+#include "platform/display/headless/headless_platform.h"
+#include "platform/user/controls/listbox_styles.h"
+#include "platform/user/idle_hook.h"
+#include "platform/user/menus/menu_bar.h"
+#include "platform/user/menus/menu_metrics.h"
+#include "platform/user/user.h"
 #include "tests/support/subprocess.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xvfb_server.h"
+#include "tools/gallery/gallery_window.h"
 
 namespace {
 
 constexpr int kTimeLimitMs = 10000;
+constexpr int kViewOwnerDrawListPosition = 3;  // on the View menu
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path);
@@ -29,22 +42,102 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+POINT Centre(const RECT& r) {
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// Places in the gallery's window, relative to its top-left corner (frame included), as the X
+// window has them.
+struct GalleryPlaces {
+    POINT edit, button, checkBox;
+    POINT viewMenu;            // the View item on the menu bar
+    POINT ownerDrawItem;       // "Owner-Drawn List..." on the open View menu
+    POINT thumbFrom, thumbTo;  // a drag of the list's scroll thumb
+    int topAfterDrag = 0;      // the list's first line after that drag
+};
+
+GalleryPlaces MeasureGallery() {
+    headless::ResetPlatform();
+    HWND gallery = MakeGalleryWindow(nullptr);
+    headless::RunFor(100);
+    RECT window;
+    GetWindowRect(gallery, &window);
+    auto inWindow = [&](POINT screen) {
+        return POINT{screen.x - window.left, screen.y - window.top};
+    };
+    auto controlCentre = [&](int id) {
+        RECT r;
+        GetWindowRect(GetDlgItem(gallery, id), &r);
+        return inWindow(Centre(r));
+    };
+    GalleryPlaces p;
+    p.edit = controlCentre(kNameEditId);
+    p.button = controlCentre(kPressButtonId);
+    p.checkBox = controlCentre(kCheckBoxId);
+
+    RECT bar = MenuBarOnScreen(gallery);
+    RECT viewOnScreen = LayoutMenuBar(GetMenu(gallery), bar)[kViewMenuPosition];
+    p.viewMenu = inWindow(Centre(viewOnScreen));
+    // The popup opens where the layer puts it: open it once to see.
+    PopupLayout view = LayoutPopup(GetSubMenu(GetMenu(gallery), kViewMenuPosition));
+    RECT popup{};
+    bool opened = false;
+    SetIdleHook([&] {
+        HWND under = WindowFromPoint(POINT{viewOnScreen.left + 4, bar.bottom + 4});
+        if (!opened && under && under != gallery) {
+            opened = true;
+            GetWindowRect(under, &popup);
+            EndMenu();
+        }
+    });
+    headless::Click(Centre(viewOnScreen));
+    headless::RunFor(100);
+    SetIdleHook({});
+    EXPECT_TRUE(opened) << "the View menu did not open";
+    RECT item = view.items[kViewOwnerDrawListPosition];
+    OffsetRect(&item, popup.left, popup.top);
+    p.ownerDrawItem = inWindow(Centre(item));
+
+    // The thumb lies at the top of the vertical bar, just below its up arrow, while the list
+    // shows its first line.
+    HWND list = GetDlgItem(gallery, kLinesListId);
+    RECT box;
+    GetWindowRect(list, &box);
+    POINT from{box.right - 1 - GetSystemMetrics(SM_CXVSCROLL) / 2,
+               box.top + 1 + GetSystemMetrics(SM_CYVSCROLL) + 4};
+    POINT to{from.x, from.y + (box.bottom - box.top) / 3};
+    p.thumbFrom = inWindow(from);
+    p.thumbTo = inWindow(to);
+    headless::Drag(from, to, 6);
+    headless::RunFor(100);
+    p.topAfterDrag = static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+    EXPECT_GT(p.topAfterDrag, 0) << "the drag did not take the thumb";
+    DestroyWindow(gallery);
+    return p;
+}
+
+const GalleryPlaces& Places() {
+    static const GalleryPlaces places = MeasureGallery();
+    return places;
+}
+
 class Gallery : public ::testing::Test {
 protected:
     void SetUp() override {
+        Places();
         marker_ = dir_.Path() + "/ended.txt";
         ASSERT_TRUE(gallery_.Start(BOXPEEK_GALLERY, {"gallery", "--end-marker", marker_},
                                    {"DISPLAY=" + x_.Name()}, dir_.Path() + "/output.txt"));
-        ASSERT_FALSE((window_ = WaitForWindow()).empty()) << ReadFile(dir_.Path() + "/output.txt");
+        ASSERT_FALSE((window_ = WaitForWindow(kGalleryCaption)).empty())
+            << ReadFile(dir_.Path() + "/output.txt");
     }
 
-    // The gallery's X window, once it is on the screen.
-    std::string WaitForWindow() {
+    // The X window with that title, once it is on the screen; empty when it does not come.
+    std::string WaitForWindow(const std::string& title) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeLimitMs);
         while (std::chrono::steady_clock::now() < deadline) {
             std::string out;
-            if (RunOnDisplay(x_.Name(), {"xdotool", "search", "--name", "^boxpeek gallery$"},
-                             &out) &&
+            if (RunOnDisplay(x_.Name(), {"xdotool", "search", "--name", "^" + title + "$"}, &out) &&
                 !out.empty()) {
                 return out.substr(0, out.find('\n'));
             }
@@ -53,9 +146,26 @@ protected:
         return "";
     }
 
+    // How many of the gallery's X windows are shown (its window, its menus and dialogs).
+    int ShownWindows() {
+        std::string out;
+        RunOnDisplay(x_.Name(), {"xdotool", "search", "--onlyvisible", "--class", "boxpeek"}, &out);
+        return static_cast<int>(std::count(out.begin(), out.end(), '\n'));
+    }
+
     void Xdotool(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "xdotool");
         ASSERT_TRUE(RunOnDisplay(x_.Name(), arguments)) << arguments[1];
+    }
+
+    void MoveTo(POINT inWindow) {
+        Xdotool({"mousemove", "--window", window_, std::to_string(inWindow.x),
+                 std::to_string(inWindow.y)});
+    }
+
+    void ClickAt(POINT inWindow) {
+        MoveTo(inWindow);
+        Xdotool({"click", "1"});
     }
 
     // Ends the gallery with signal and returns what its normal shut-down wrote.
@@ -72,7 +182,7 @@ protected:
     std::string window_;
 };
 
-TEST_F(Gallery, ItsWindowTellsTheWindowManagerItsTitleClassAndSize) {
+TEST_F(Gallery, ItsWindowTellsTheWindowManagerItsTitleClassSizeAndIcon) {
     std::string out;
     ASSERT_TRUE(RunOnDisplay(x_.Name(), {"xprop", "-id", window_}, &out));
     const char* expected[] = {
@@ -81,18 +191,16 @@ TEST_F(Gallery, ItsWindowTellsTheWindowManagerItsTitleClassAndSize) {
         "WM_PROTOCOLS(ATOM): protocols  WM_DELETE_WINDOW",
         "program specified minimum size",  // no sizing border: a fixed size
         "_NET_WM_WINDOW_TYPE_NORMAL",
+        "Icon (32 x 32)",  // _NET_WM_ICON, in both sizes
+        "Icon (16 x 16)",
     };
     for (const char* line : expected) {
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     }
 }
 
-TEST_F(Gallery, ClicksTypingAndAPasteThenSigtermEndsNormally) {
-    std::string out;
-    ASSERT_TRUE(RunOnDisplay(x_.Name(), {"xdotool", "getwindowgeometry", window_}, &out));
-    // The typing pad lies across the lower half of the window.
-    Xdotool({"mousemove", "--window", window_, "100", "180", "click", "1"});
-    Xdotool({"click", "--repeat", "2", "--delay", "40", "1"});
+TEST_F(Gallery, ClicksTypingAndAPasteReachTheRealControlsThenSigtermEndsNormally) {
+    ClickAt(Places().edit);
     Xdotool({"type", "--delay", "20", "Hello, X"});
     ChildProcess clip;
     ASSERT_TRUE(clip.Start("/usr/bin/sh",
@@ -102,12 +210,48 @@ TEST_F(Gallery, ClicksTypingAndAPasteThenSigtermEndsNormally) {
                            {"DISPLAY=" + x_.Name()}));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // xclip owns the clipboard
     Xdotool({"key", "ctrl+v"});
-    clip.Wait(kTimeLimitMs);
+    EXPECT_EQ(clip.Wait(kTimeLimitMs), 0) << "the gallery never asked for the clipboard";
+    ClickAt(Places().button);
+    Xdotool({"click", "--delay", "100", "1"});  // a second press, not a double-click
+    ClickAt(Places().checkBox);
     std::string ended = EndWith(SIGTERM);
-    EXPECT_NE(ended.find("ended normally"), std::string::npos) << ended;
-    EXPECT_NE(ended.find("typed: Hello, X and caf\xE9\n"), std::string::npos) << ended;
-    EXPECT_NE(ended.find("clicks: 2\n"), std::string::npos) << ended;
-    EXPECT_NE(ended.find("double-clicks: 1\n"), std::string::npos) << ended;
+    const char* expected[] = {"ended normally\n", "edit: Hello, X and caf\xE9\n", "presses: 2\n",
+                              "checked: 1\n", "command: 0\n"};
+    for (const char* line : expected) {
+        EXPECT_NE(ended.find(line), std::string::npos) << line << "\n" << ended;
+    }
+}
+
+TEST_F(Gallery, AMenuItemChosenWithTheMouseRunsItsCommand) {
+    int shown = ShownWindows();
+    ClickAt(Places().viewMenu);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeLimitMs);
+    while (ShownWindows() == shown && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_GT(ShownWindows(), shown) << "the menu did not open";
+    ClickAt(Places().ownerDrawItem);
+    EXPECT_FALSE(WaitForWindow(kOwnerDrawCaption).empty()) << "its window did not open";
+    std::string ended = EndWith(SIGTERM);
+    EXPECT_NE(ended.find("command: " + std::to_string(kCmShowOwnerDrawList) + "\n"),
+              std::string::npos)
+        << ended;
+}
+
+TEST_F(Gallery, DraggingTheListsScrollThumbScrollsIt) {
+    MoveTo(Places().thumbFrom);
+    Xdotool({"mousedown", "1"});
+    const int steps = 6;
+    for (int i = 1; i <= steps; ++i) {
+        POINT from = Places().thumbFrom;
+        POINT to = Places().thumbTo;
+        MoveTo(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+    }
+    Xdotool({"mouseup", "1"});
+    std::string ended = EndWith(SIGTERM);
+    EXPECT_NE(ended.find("list top: " + std::to_string(Places().topAfterDrag) + "\n"),
+              std::string::npos)
+        << ended;
 }
 
 TEST_F(Gallery, TheServerShowsThePixelsTheHeadlessDisplayDraws) {
