@@ -17,11 +17,6 @@
 
 namespace {
 
-ControlStates<ButtonState>& States() {
-    static ControlStates<ButtonState> states;
-    return states;
-}
-
 DWORD Kind(HWND window) {
     return StyleOf(window) & BS_TYPEMASK;
 }
@@ -116,14 +111,13 @@ LRESULT DialogCode(HWND window) {
     return IsRadio(kind) ? DLGC_BUTTON | DLGC_RADIOBUTTON : DLGC_BUTTON;
 }
 
-void MouseDown(HWND window) {
+void MouseDown(HWND window, ButtonState& s) {
     SetFocus(window);
     SetCapture(window);
     // Taking the focus runs other windows' code, which may have destroyed this one.
-    ButtonState* s = States().Find(window);
-    if (s && GetCapture() == window) {
-        s->mouseDown = true;
-        SetPushed(window, *s, true);
+    if (GetCapture() == window) {
+        s.mouseDown = true;
+        SetPushed(window, s, true);
     }
 }
 
@@ -200,22 +194,12 @@ bool IsRepeat(LPARAM lParam) {
     return (static_cast<std::uintptr_t>(lParam) & (1u << 30)) != 0;
 }
 
-LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        States().Create(window);
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    ButtonState* s = States().Find(window);
-    if (!s) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    if (auto answer = CommonControlMessage(window, s->font, message, wParam, lParam)) {
+LRESULT ButtonWindowMessage(HWND window, ButtonState& s, UINT message, WPARAM wParam,
+                            LPARAM lParam) {
+    if (auto answer = CommonControlMessage(window, s.font, message, wParam, lParam)) {
         return *answer;
     }
     switch (message) {
-        case WM_NCDESTROY:
-            States().Destroy(window);
-            return DefWindowProcA(window, message, wParam, lParam);
         case WM_NCHITTEST:
             // A group box only frames other controls: the mouse goes through it.
             if (Kind(window) == BS_GROUPBOX) {
@@ -223,69 +207,69 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return DefWindowProcA(window, message, wParam, lParam);
         case WM_PAINT:
-            Paint(window, *s);
+            Paint(window, s);
             return 0;
         case WM_GETDLGCODE:
             return DialogCode(window);
         case WM_SETFOCUS:
-            FocusChanged(window, *s, true);
+            FocusChanged(window, s, true);
             return 0;
         case WM_KILLFOCUS:
-            FocusChanged(window, *s, false);
+            FocusChanged(window, s, false);
             return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
-            MouseDown(window);
+            MouseDown(window, s);
             return 0;
         case WM_MOUSEMOVE:
-            MouseMove(window, *s, MousePoint(lParam));
+            MouseMove(window, s, MousePoint(lParam));
             return 0;
         case WM_LBUTTONUP:
-            MouseUp(window, *s);
+            MouseUp(window, s);
             return 0;
         case WM_CAPTURECHANGED:
-            if (s->mouseDown && reinterpret_cast<HWND>(lParam) != window) {
-                s->mouseDown = false;
-                SetPushed(window, *s, false);
+            if (s.mouseDown && reinterpret_cast<HWND>(lParam) != window) {
+                s.mouseDown = false;
+                SetPushed(window, s, false);
             }
             return 0;
         case WM_KEYDOWN:
-            if (wParam == VK_SPACE && !IsRepeat(lParam) && !s->mouseDown &&
+            if (wParam == VK_SPACE && !IsRepeat(lParam) && !s.mouseDown &&
                 IsWindowEnabled(window)) {
-                s->spaceDown = true;
-                SetPushed(window, *s, true);
+                s.spaceDown = true;
+                SetPushed(window, s, true);
             }
             return 0;
         case WM_KEYUP:
-            if (wParam == VK_SPACE && s->spaceDown) {
-                s->spaceDown = false;
-                SetPushed(window, *s, false);
-                Click(window, *s);
+            if (wParam == VK_SPACE && s.spaceDown) {
+                s.spaceDown = false;
+                SetPushed(window, s, false);
+                Click(window, s);
             }
             return 0;
         case WM_CHAR:
             return 0;  // Space is handled as a key; other characters mean nothing here
         case BM_GETCHECK:
-            return HasCheck(Kind(window)) ? s->check : BST_UNCHECKED;
+            return HasCheck(Kind(window)) ? s.check : BST_UNCHECKED;
         case BM_SETCHECK:
-            SetCheck(window, *s, wParam);
+            SetCheck(window, s, wParam);
             return 0;
         case BM_GETSTATE:
-            return s->check | (s->pushed ? BST_PUSHED : 0) | (s->focused ? BST_FOCUS : 0);
+            return s.check | (s.pushed ? BST_PUSHED : 0) | (s.focused ? BST_FOCUS : 0);
         case BM_SETSTATE:
-            SetPushed(window, *s, wParam != 0);
+            SetPushed(window, s, wParam != 0);
             return 0;
         case BM_SETSTYLE:
             return SetStyle(window, wParam, lParam);
         case BM_CLICK:
             if (IsWindowEnabled(window)) {
-                Click(window, *s);
+                Click(window, s);
             }
             return 0;
         case BM_SETIMAGE:
-            return SetImage(window, *s, wParam, lParam);
+            return SetImage(window, s, wParam, lParam);
         case BM_GETIMAGE:
-            return wParam == s->imageType ? s->image : 0;
+            return wParam == s.imageType ? s.image : 0;
         default:
             return DefWindowProcA(window, message, wParam, lParam);
     }
@@ -294,5 +278,5 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void RegisterButtonClass() {
-    RegisterControlClass("Button", ButtonProc, IDC_ARROW);
+    RegisterControlClass("Button", ControlProc<ButtonState, ButtonWindowMessage>, IDC_ARROW);
 }

@@ -1,29 +1,52 @@
-// The state a control class keeps for each of its windows, found by the window's handle.
-//
-// A control makes its state at WM_NCCREATE and drops it at WM_NCDESTROY. The layer's reset
-// forgets windows without destroying them; a state left behind that way is replaced when its
-// handle is given out again, and still belongs to the store, so nothing is lost track of.
+// Where a standard control keeps its state: on its window's record, made when the window is
+// created (WM_NCCREATE), so it goes with the window, also when a reset drops every window at
+// once without destroying them.
 #pragma once
 
+#include <any>
 #include <memory>
-#include <unordered_map>
 
+#include "platform/user/message_loop.h"
+#include "platform/user/window_messages.h"
 #include "platform/win_types.h"
 
-template <typename State>
-class ControlStates {
-public:
-    State& Create(HWND window) {
-        auto& slot = states_[window];
-        slot = std::make_unique<State>();
-        return *slot;
-    }
-    State* Find(HWND window) const {
-        auto it = states_.find(window);
-        return it == states_.end() ? nullptr : it->second.get();
-    }
-    void Destroy(HWND window) { states_.erase(window); }
+// The window's slot for its state (a std::shared_ptr of the control's state type); null for a
+// handle that names no window.
+std::any* ControlStateSlot(HWND window);
 
-private:
-    std::unordered_map<HWND, std::unique_ptr<State>> states_;
-};
+// The state ControlProc<State, ...> made for window; null for a window of another kind. Only
+// the holder keeps it alive: a window's state goes when the window does.
+template <typename State>
+std::shared_ptr<State> HoldControlState(HWND window) {
+    std::any* slot = ControlStateSlot(window);
+    auto* held = slot ? std::any_cast<std::shared_ptr<State>>(slot) : nullptr;
+    return held ? *held : nullptr;
+}
+
+// The same, good only while the window lives: any message sent may destroy it.
+template <typename State>
+State* ControlStateOf(HWND window) {
+    return HoldControlState<State>(window).get();
+}
+
+// What a control does with a message, given its state.
+template <typename State>
+using ControlHandler = LRESULT (*)(HWND window, State& state, UINT message, WPARAM wParam,
+                                   LPARAM lParam);
+
+// A standard control's window procedure: it makes the state at WM_NCCREATE, holds it while
+// the message is handled (the handler may destroy the window), and leaves the messages of a
+// window without state to DefWindowProc.
+template <typename State, ControlHandler<State> handler>
+LRESULT ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        if (std::any* slot = ControlStateSlot(window)) {
+            *slot = std::make_shared<State>();
+        }
+    }
+    std::shared_ptr<State> keep = HoldControlState<State>(window);
+    if (!keep) {
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    return handler(window, *keep, message, wParam, lParam);
+}

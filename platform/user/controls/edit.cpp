@@ -21,11 +21,6 @@
 
 namespace {
 
-ControlStates<EditState>& States() {
-    static ControlStates<EditState> states;
-    return states;
-}
-
 LRESULT GetText(const EditState& s, WPARAM size, LPARAM buffer) {
     auto* out = reinterpret_cast<char*>(buffer);
     if (!out || size == 0) {
@@ -64,13 +59,13 @@ void FocusChanged(HWND window, EditState& s, bool focused) {
     NotifyParent(window, focused ? EN_SETFOCUS : EN_KILLFOCUS);
 }
 
-void MouseDown(HWND window, POINT at, WPARAM keys, bool doubleClick) {
+void MouseDown(HWND window, EditState& s, POINT at, WPARAM keys, bool doubleClick) {
     if (GetFocus() != window) {
         SetFocus(window);
     }
     // Taking the focus runs other windows' code, which may have destroyed this one.
-    if (EditState* s = States().Find(window); s && GetFocus() == window) {
-        EditMouseDown(window, *s, at, (keys & MK_SHIFT) != 0, doubleClick);
+    if (GetFocus() == window) {
+        EditMouseDown(window, s, at, (keys & MK_SHIFT) != 0, doubleClick);
     }
 }
 
@@ -93,22 +88,17 @@ LRESULT CalculateClient(HWND window, WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
-LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        EditState& s = States().Create(window);
-        auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        if (create && create->lpszName && !IS_INTRESOURCE(create->lpszName)) {
-            s.text = create->lpszName;
-        }
-        return DefWindowProcA(window, message, wParam, lParam);
+// The window text is the edit's own: it starts with the creation text.
+void Created(EditState& s, const CREATESTRUCTA* create) {
+    if (create && create->lpszName && !IS_INTRESOURCE(create->lpszName)) {
+        s.text = create->lpszName;
     }
-    EditState* s = States().Find(window);
-    if (!s) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+}
+
+LRESULT EditWindowMessage(HWND window, EditState& s, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_NCDESTROY:
-            States().Destroy(window);
+        case WM_NCCREATE:
+            Created(s, reinterpret_cast<const CREATESTRUCTA*>(lParam));
             return DefWindowProcA(window, message, wParam, lParam);
         case WM_NCCALCSIZE:
             return CalculateClient(window, wParam, lParam);
@@ -120,64 +110,64 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return result;
         }
         case WM_PAINT:
-            Paint(window, *s);
+            Paint(window, s);
             return 0;
         case WM_SETTEXT:
-            SetEditText(window, *s, lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
+            SetEditText(window, s, lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
             return TRUE;
         case WM_GETTEXT:
-            return GetText(*s, wParam, lParam);
+            return GetText(s, wParam, lParam);
         case WM_GETTEXTLENGTH:
-            return static_cast<LRESULT>(s->text.size());
+            return static_cast<LRESULT>(s.text.size());
         case WM_SIZE:
             Repaint(window);
             return 0;
         case WM_GETDLGCODE:
             return DialogCode(window, reinterpret_cast<const MSG*>(lParam));
         case WM_SETFOCUS:
-            FocusChanged(window, *s, true);
+            FocusChanged(window, s, true);
             return 0;
         case WM_KILLFOCUS:
-            FocusChanged(window, *s, false);
+            FocusChanged(window, s, false);
             return 0;
         case WM_KEYDOWN:
-            EditKeyDown(window, *s, wParam);
+            EditKeyDown(window, s, wParam);
             return 0;
         case WM_CHAR:
-            EditCharacter(window, *s, static_cast<char>(wParam));
+            EditCharacter(window, s, static_cast<char>(wParam));
             return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
-            MouseDown(window, MousePoint(lParam), wParam, message == WM_LBUTTONDBLCLK);
+            MouseDown(window, s, MousePoint(lParam), wParam, message == WM_LBUTTONDBLCLK);
             return 0;
         case WM_MOUSEMOVE:
-            EditMouseMove(window, *s, MousePoint(lParam));
+            EditMouseMove(window, s, MousePoint(lParam));
             return 0;
         case WM_LBUTTONUP:
-            EditMouseUp(window, *s);
+            EditMouseUp(window, s);
             return 0;
         case WM_CAPTURECHANGED:
-            s->dragging = false;
+            s.dragging = false;
             return 0;
         case WM_CUT:
-            CutSelection(window, *s);
+            CutSelection(window, s);
             return 0;
         case WM_COPY:
-            CopySelection(window, *s);
+            CopySelection(window, s);
             return 0;
         case WM_PASTE:
-            PasteClipboard(window, *s);
+            PasteClipboard(window, s);
             return 0;
         case WM_CLEAR:
-            ClearSelection(window, *s);
+            ClearSelection(window, s);
             return 0;
         case WM_UNDO:
-            return UndoLastChange(window, *s) ? TRUE : FALSE;
+            return UndoLastChange(window, s) ? TRUE : FALSE;
         default:
             if (message >= EM_GETSEL && message <= EM_CHARFROMPOS) {
-                return EditMessage(window, *s, message, wParam, lParam);
+                return EditMessage(window, s, message, wParam, lParam);
             }
-            if (auto answer = CommonControlMessage(window, s->font, message, wParam, lParam)) {
+            if (auto answer = CommonControlMessage(window, s.font, message, wParam, lParam)) {
                 return *answer;
             }
             return DefWindowProcA(window, message, wParam, lParam);
@@ -187,5 +177,5 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void RegisterEditClass() {
-    RegisterControlClass("Edit", EditProc, IDC_IBEAM);
+    RegisterControlClass("Edit", ControlProc<EditState, EditWindowMessage>, IDC_IBEAM);
 }

@@ -5,9 +5,9 @@
 #include "platform/user/controls/listbox.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "platform/gdi/gdi.h"
+#include "platform/user/controls/control_state.h"
 #include "platform/user/controls/control_support.h"
 #include "platform/user/controls/listbox_input.h"
 #include "platform/user/controls/listbox_items.h"
@@ -16,7 +16,6 @@
 #include "platform/user/controls/listbox_state.h"
 #include "platform/user/controls/listbox_view.h"
 #include "platform/user/cursor.h"
-#include "platform/user/internal/user_state.h"
 #include "platform/user/message_loop.h"
 #include "platform/user/owner_draw.h"
 #include "platform/user/paint.h"
@@ -141,25 +140,14 @@ std::optional<LRESULT> LifeMessage(ListBoxState& box, UINT message, WPARAM wPara
     }
 }
 
-LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* w = FindWindowObject(window);
-    if (!w) {
-        return 0;
-    }
+LRESULT ListBoxWindowMessage(HWND window, ListBoxState& box, UINT message, WPARAM wParam,
+                             LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto state = std::make_shared<ListBoxState>();
-        state->window = window;
-        w->controlState = state;
-    }
-    // Held for this message, as a procedure it calls may destroy the window.
-    std::shared_ptr<void> keep = w->controlState;
-    auto* box = static_cast<ListBoxState*>(keep.get());
-    if (!box) {
-        return DefWindowProcA(window, message, wParam, lParam);
+        box.window = window;
     }
     for (auto part :
          {LifeMessage, ListItemMessage, ListSelectionMessage, ListViewMessage, ListInputMessage}) {
-        if (auto answer = part(*box, message, wParam, lParam)) {
+        if (auto answer = part(box, message, wParam, lParam)) {
             return *answer;
         }
     }
@@ -169,5 +157,5 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void RegisterListBoxClass() {
-    RegisterControlClass(WC_LISTBOXA, ListBoxProc, IDC_ARROW);
+    RegisterControlClass(WC_LISTBOXA, ControlProc<ListBoxState, ListBoxWindowMessage>, IDC_ARROW);
 }

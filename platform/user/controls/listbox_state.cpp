@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/user/controls/control_state.h"
 #include "platform/user/controls/control_support.h"
 #include "platform/user/controls/listbox_styles.h"
-#include "platform/user/internal/user_state.h"
 #include "platform/user/window_position.h"
 
 ListBoxState* ListBoxOf(HWND window) {
-    Window* w = FindWindowObject(window);
-    return w ? static_cast<ListBoxState*>(w->controlState.get()) : nullptr;
+    return ControlStateOf<ListBoxState>(window);
 }
 
 DWORD ListStyle(const ListBoxState& box) {

@@ -16,11 +16,6 @@
 
 namespace {
 
-ControlStates<StaticState>& States() {
-    static ControlStates<StaticState> states;
-    return states;
-}
-
 // A picture static names its picture in its text: a resource name, or "#" and a number.
 void LoadNamedPicture(StaticState& s, const CREATESTRUCTA& create) {
     LPCSTR name = create.lpszName;
@@ -57,31 +52,27 @@ void Paint(HWND window, const StaticState& s) {
     EndPaint(window, &ps);
 }
 
-LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        StaticState& s = States().Create(window);
-        auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        DWORD kind = create ? create->style & SS_TYPEMASK : 0;
-        if (kind == SS_ICON || kind == SS_BITMAP) {
-            LoadNamedPicture(s, *create);
-            // The name is not a caption: keep it out of the window text.
-            CREATESTRUCTA unnamed = *create;
-            unnamed.lpszName = "";
-            return DefWindowProcA(window, message, wParam, reinterpret_cast<LPARAM>(&unnamed));
-        }
-        return DefWindowProcA(window, message, wParam, lParam);
+// A picture static's text names its picture, which is no caption: it stays out of the window
+// text.
+LRESULT Created(HWND window, StaticState& s, WPARAM wParam, const CREATESTRUCTA* create) {
+    DWORD kind = create ? create->style & SS_TYPEMASK : 0;
+    if (kind != SS_ICON && kind != SS_BITMAP) {
+        return DefWindowProcA(window, WM_NCCREATE, wParam, reinterpret_cast<LPARAM>(create));
     }
-    StaticState* s = States().Find(window);
-    if (!s) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    if (auto answer = CommonControlMessage(window, s->font, message, wParam, lParam)) {
+    LoadNamedPicture(s, *create);
+    CREATESTRUCTA unnamed = *create;
+    unnamed.lpszName = "";
+    return DefWindowProcA(window, WM_NCCREATE, wParam, reinterpret_cast<LPARAM>(&unnamed));
+}
+
+LRESULT StaticWindowMessage(HWND window, StaticState& s, UINT message, WPARAM wParam,
+                            LPARAM lParam) {
+    if (auto answer = CommonControlMessage(window, s.font, message, wParam, lParam)) {
         return *answer;
     }
     switch (message) {
-        case WM_NCDESTROY:
-            States().Destroy(window);
-            return DefWindowProcA(window, message, wParam, lParam);
+        case WM_NCCREATE:
+            return Created(window, s, wParam, reinterpret_cast<const CREATESTRUCTA*>(lParam));
         case WM_NCHITTEST:
             if (!(StyleOf(window) & SS_NOTIFY)) {
                 return HTTRANSPARENT;
@@ -94,18 +85,18 @@ LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             NotifyParent(window, STN_DBLCLK);
             return 0;
         case WM_PAINT:
-            Paint(window, *s);
+            Paint(window, s);
             return 0;
         case WM_GETDLGCODE:
             return DLGC_STATIC;
         case STM_SETICON:
-            return SetImage(window, *s, IMAGE_ICON, static_cast<LPARAM>(wParam));
+            return SetImage(window, s, IMAGE_ICON, static_cast<LPARAM>(wParam));
         case STM_GETICON:
-            return s->imageType == IMAGE_ICON ? s->image : 0;
+            return s.imageType == IMAGE_ICON ? s.image : 0;
         case STM_SETIMAGE:
-            return SetImage(window, *s, wParam, lParam);
+            return SetImage(window, s, wParam, lParam);
         case STM_GETIMAGE:
-            return s->imageType == wParam ? s->image : 0;
+            return s.imageType == wParam ? s.image : 0;
         default:
             return DefWindowProcA(window, message, wParam, lParam);
     }
@@ -114,5 +105,5 @@ LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void RegisterStaticClass() {
-    RegisterControlClass("Static", StaticProc, IDC_ARROW);
+    RegisterControlClass("Static", ControlProc<StaticState, StaticWindowMessage>, IDC_ARROW);
 }

@@ -3,6 +3,7 @@
 // window procedure may destroy windows.
 #pragma once
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,7 +30,8 @@ struct Window {
     std::vector<BYTE> extraBytes;
     // What the layer's own parts keep per window (a standard control's state, the window
     // scroll bars): it goes with the window, also when a reset drops every window at once.
-    std::shared_ptr<void> controlState;
+    // The control's state is held with its type, so a window of another kind answers none.
+    std::any controlState;
     std::shared_ptr<void> scrollBars;
 
     Window* parent = nullptr;       // the desktop window for top-level windows
