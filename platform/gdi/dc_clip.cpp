@@ -61,9 +61,7 @@ int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
     // What is left of each rectangle outside cut: the clip minus cut, still disjoint.
     std::vector<RECT> kept;
     for (const RECT& r : context->state.clip) {
-        std::vector<RECT> pieces = DisjointRects({cut, r});
-        // DisjointRects keeps cut first; the rest are the parts of r outside it.
-        kept.insert(kept.end(), pieces.begin() + (RectIsEmpty(cut) ? 0 : 1), pieces.end());
+        AppendRectMinus(r, cut, kept);
     }
     context->state.clip = std::move(kept);
     return Complexity(context->state.clip);

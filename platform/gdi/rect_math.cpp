@@ -2,31 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Appends the parts of r outside cut (up to four bands).
-void AppendDifference(const RECT& r, const RECT& cut, std::vector<RECT>& out) {
-    RECT overlap = RectIntersection(r, cut);
-    if (RectIsEmpty(overlap)) {
-        out.push_back(r);
-        return;
-    }
-    if (r.top < overlap.top) {
-        out.push_back(RECT{r.left, r.top, r.right, overlap.top});
-    }
-    if (overlap.bottom < r.bottom) {
-        out.push_back(RECT{r.left, overlap.bottom, r.right, r.bottom});
-    }
-    if (r.left < overlap.left) {
-        out.push_back(RECT{r.left, overlap.top, overlap.left, overlap.bottom});
-    }
-    if (overlap.right < r.right) {
-        out.push_back(RECT{overlap.right, overlap.top, r.right, overlap.bottom});
-    }
-}
-
-}  // namespace
-
 RECT RectIntersection(const RECT& a, const RECT& b) {
     RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
            std::min(a.bottom, b.bottom)};
@@ -36,45 +11,71 @@ RECT RectIntersection(const RECT& a, const RECT& b) {
     return r;
 }
 
+RECT RectUnion(const RECT& a, const RECT& b) {
+    if (RectIsEmpty(a)) {
+        return RectIsEmpty(b) ? RECT{0, 0, 0, 0} : b;
+    }
+    if (RectIsEmpty(b)) {
+        return a;
+    }
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
 RECT RectBounds(const std::vector<RECT>& rects) {
     RECT bounds{0, 0, 0, 0};
-    bool any = false;
     for (const RECT& r : rects) {
-        if (RectIsEmpty(r)) {
-            continue;
-        }
-        if (!any) {
-            bounds = r;
-            any = true;
-            continue;
-        }
-        bounds.left = std::min(bounds.left, r.left);
-        bounds.top = std::min(bounds.top, r.top);
-        bounds.right = std::max(bounds.right, r.right);
-        bounds.bottom = std::max(bounds.bottom, r.bottom);
+        bounds = RectUnion(bounds, r);
     }
     return bounds;
+}
+
+void AppendRectMinus(const RECT& a, const RECT& b, std::vector<RECT>& out) {
+    if (RectIsEmpty(a)) {
+        return;
+    }
+    RECT overlap = RectIntersection(a, b);
+    if (RectIsEmpty(overlap)) {
+        out.push_back(a);
+        return;
+    }
+    if (a.top < overlap.top) {
+        out.push_back(RECT{a.left, a.top, a.right, overlap.top});
+    }
+    if (overlap.bottom < a.bottom) {
+        out.push_back(RECT{a.left, overlap.bottom, a.right, a.bottom});
+    }
+    if (a.left < overlap.left) {
+        out.push_back(RECT{a.left, overlap.top, overlap.left, overlap.bottom});
+    }
+    if (overlap.right < a.right) {
+        out.push_back(RECT{overlap.right, overlap.top, a.right, overlap.bottom});
+    }
+}
+
+void AddUncovered(std::vector<RECT>& disjoint, const RECT& r) {
+    if (RectIsEmpty(r)) {
+        return;
+    }
+    // Cut away what the rectangles already there cover.
+    std::vector<RECT> pieces{r};
+    for (const RECT& kept : disjoint) {
+        std::vector<RECT> rest;
+        for (const RECT& piece : pieces) {
+            AppendRectMinus(piece, kept, rest);
+        }
+        pieces.swap(rest);
+        if (pieces.empty()) {
+            return;
+        }
+    }
+    disjoint.insert(disjoint.end(), pieces.begin(), pieces.end());
 }
 
 std::vector<RECT> DisjointRects(const std::vector<RECT>& rects) {
     std::vector<RECT> result;
     for (const RECT& r : rects) {
-        if (RectIsEmpty(r)) {
-            continue;
-        }
-        // Cut away what earlier rectangles already cover.
-        std::vector<RECT> pieces{r};
-        for (const RECT& kept : result) {
-            std::vector<RECT> next;
-            for (const RECT& piece : pieces) {
-                AppendDifference(piece, kept, next);
-            }
-            pieces.swap(next);
-            if (pieces.empty()) {
-                break;
-            }
-        }
-        result.insert(result.end(), pieces.begin(), pieces.end());
+        AddUncovered(result, r);
     }
     return result;
 }

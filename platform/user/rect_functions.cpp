@@ -1,6 +1,6 @@
 #include "platform/user/rect_functions.h"
 
-#include <algorithm>
+#include "platform/gdi/rect_math.h"
 
 BOOL SetRect(RECT* rect, int left, int top, int right, int bottom) {
     if (!rect) {
@@ -23,7 +23,7 @@ BOOL CopyRect(RECT* destination, const RECT* source) {
 }
 
 BOOL IsRectEmpty(const RECT* rect) {
-    return !rect || rect->left >= rect->right || rect->top >= rect->bottom;
+    return !rect || RectIsEmpty(*rect);
 }
 
 BOOL EqualRect(const RECT* a, const RECT* b) {
@@ -62,29 +62,16 @@ BOOL IntersectRect(RECT* destination, const RECT* a, const RECT* b) {
     if (!destination || !a || !b) {
         return FALSE;
     }
-    RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),
-           std::min(a->bottom, b->bottom)};
-    if (IsRectEmpty(&r)) {
-        *destination = RECT{0, 0, 0, 0};
-        return FALSE;
-    }
-    *destination = r;
-    return TRUE;
+    *destination = RectIntersection(*a, *b);
+    return !RectIsEmpty(*destination);
 }
 
 BOOL UnionRect(RECT* destination, const RECT* a, const RECT* b) {
     if (!destination || !a || !b) {
         return FALSE;
     }
-    if (IsRectEmpty(a)) {
-        *destination = IsRectEmpty(b) ? RECT{0, 0, 0, 0} : *b;
-    } else if (IsRectEmpty(b)) {
-        *destination = *a;
-    } else {
-        *destination = RECT{std::min(a->left, b->left), std::min(a->top, b->top),
-                            std::max(a->right, b->right), std::max(a->bottom, b->bottom)};
-    }
-    return !IsRectEmpty(destination);
+    *destination = RectUnion(*a, *b);
+    return !RectIsEmpty(*destination);
 }
 
 BOOL SubtractRect(RECT* destination, const RECT* a, const RECT* b) {

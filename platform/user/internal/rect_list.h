@@ -26,6 +26,3 @@ public:
 private:
     std::vector<RECT> rects_;
 };
-
-// The parts of a that b does not cover: at most four rectangles.
-std::vector<RECT> RectMinus(const RECT& a, const RECT& b);
