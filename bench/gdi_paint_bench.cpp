@@ -6,19 +6,16 @@
 //
 // gdi_paint_bench [--rounds N]
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "tests/support/allocation_counter.h"
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
@@ -77,21 +74,6 @@ long Repaint(Surface& surface, HFONT font, int focusLine) {
 
 }  // namespace
 
-// Counts every heap allocation of the program, so a repaint's can be read off.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 int main(int argc, char** argv) {
     int rounds = 500;
     for (int i = 1; i + 1 < argc; ++i) {
@@ -104,9 +86,9 @@ int main(int argc, char** argv) {
     HFONT font = MakeRowFont();
     Repaint(surface, font, 0);  // realizes the font: its glyphs are rendered here, once
 
-    long before = allocations.load();
+    long before = HeapAllocations();
     long characters = Repaint(surface, font, 1);
-    long perRepaint = allocations.load() - before;
+    long perRepaint = HeapAllocations() - before;
 
     std::vector<double> ms;
     ms.reserve(static_cast<size_t>(rounds));

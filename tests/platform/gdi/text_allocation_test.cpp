@@ -3,41 +3,18 @@
 // allocation the program makes, so it runs on its own.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
-#include <new>
-#include <string>
 
 #include "platform/gdi/gdi.h"
+#include "tests/support/allocation_counter.h"
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 long AllocationsDuring(void (*work)(HDC), HDC dc) {
-    long before = allocations.load();
+    long before = HeapAllocations();
     work(dc);
-    return allocations.load() - before;
+    return HeapAllocations() - before;
 }
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-namespace {
 
 TEST(TextAllocationTest, DrawingTextAllocatesNothingOnceTheFontIsRealized) {
     GdiReset();
