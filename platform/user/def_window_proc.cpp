@@ -141,6 +141,9 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     if (auto answer = DefaultNonClient(window, message, wParam, lParam)) {
         return *answer;
     }
+    if (IsControlColorMessage(message)) {
+        return ControlColors(message, reinterpret_cast<HDC>(wParam));
+    }
     switch (message) {
         case WM_NCCREATE: {
             auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
@@ -188,14 +191,6 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_MOUSEWHEEL:
             // Wheel turns go up the tree until a window uses them.
             return w->IsTopLevel() ? 0 : SendMessageA(w->parent->handle, message, wParam, lParam);
-        case WM_CTLCOLORMSGBOX:
-        case WM_CTLCOLOREDIT:
-        case WM_CTLCOLORLISTBOX:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSCROLLBAR:
-        case WM_CTLCOLORSTATIC:
-            return ControlColors(message, reinterpret_cast<HDC>(wParam));
         case WM_SETICON: {
             HICON& slot = wParam == ICON_SMALL ? w->smallIcon : w->bigIcon;
             HICON previous = slot;

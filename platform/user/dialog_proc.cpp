@@ -18,14 +18,10 @@ namespace {
 
 // For these messages a dialog procedure's return value is the answer itself, not a flag.
 bool AnswersWithReturnValue(UINT message) {
+    if (IsControlColorMessage(message)) {
+        return true;
+    }
     switch (message) {
-        case WM_CTLCOLORMSGBOX:
-        case WM_CTLCOLOREDIT:
-        case WM_CTLCOLORLISTBOX:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSCROLLBAR:
-        case WM_CTLCOLORSTATIC:
         case WM_COMPAREITEM:
         case WM_VKEYTOITEM:
         case WM_CHARTOITEM:

@@ -101,6 +101,10 @@ constexpr UINT WM_CTLCOLORBTN = 0x0135;
 constexpr UINT WM_CTLCOLORDLG = 0x0136;
 constexpr UINT WM_CTLCOLORSCROLLBAR = 0x0137;
 constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
+// A control asking its parent for its colours: the WM_CTLCOLOR messages are numbered in a row.
+constexpr bool IsControlColorMessage(UINT message) {
+    return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+}
 
 // Mouse in the client area.
 constexpr UINT WM_MOUSEFIRST = 0x0200;
