@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/gdi/gdi.h"
+#include "platform/user/internal/pixel_picture.h"
 #include "platform/user/message_box_constants.h"
 
 namespace {
@@ -16,33 +17,19 @@ constexpr COLORREF kYellow = RGB(255, 255, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kShadow = RGB(128, 128, 128);
 
-// Small letters drawn pixel by pixel: '#' is a pixel of the letter.
-struct Letter {
-    int width;
-    int height;
-    const char* rows[14];
-};
-
-constexpr Letter kQuestionMark{
-    12,
-    14,
+// Small letters: '#' is a pixel of the letter.
+constexpr PixelPicture kQuestionMark{
     {"...######...", "..########..", ".###....###.", ".###....###.", "........###.", ".......###..",
      "......###...", ".....###....", ".....###....", ".....###....", "............", ".....###....",
      ".....###....", ".....###...."}};
-constexpr Letter kLetterI{6,
-                          14,
-                          {"..###.", "..###.", "..###.", "......", ".####.", "..###.", "..###.",
-                           "..###.", "..###.", "..###.", "..###.", "..###.", "..###.", ".#####"}};
-constexpr Letter kExclamationMark{4,
-                                  14,
-                                  {"####", "####", "####", "####", "####", ".##.", ".##.", ".##.",
-                                   ".##.", "....", "....", "####", "####", "####"}};
+constexpr PixelPicture kLetterI{{"..###.", "..###.", "..###.", "......", ".####.", "..###.",
+                                 "..###.", "..###.", "..###.", "..###.", "..###.", "..###.",
+                                 "..###.", ".#####"}};
+constexpr PixelPicture kExclamationMark{{"####", "####", "####", "####", "####", ".##.", ".##.",
+                                         ".##.", ".##.", "....", "....", "####", "####", "####"}};
 
-bool InLetter(const Letter& letter, int left, int top, int px, int py) {
-    int col = px - left;
-    int row = py - top;
-    return col >= 0 && row >= 0 && col < letter.width && row < letter.height &&
-           letter.rows[row][col] == '#';
+bool InLetter(const PixelPicture& letter, int left, int top, int px, int py) {
+    return letter.At(px - left, py - top) == '#';
 }
 
 // Each picture is a shape (whose edge is outlined) and what lies on it, tested per pixel at

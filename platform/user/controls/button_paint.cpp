@@ -9,6 +9,7 @@
 #include "platform/user/controls/static_styles.h"
 #include "platform/user/draw_edge.h"
 #include "platform/user/icon.h"
+#include "platform/user/internal/pixel_picture.h"
 #include "platform/user/message_loop.h"
 #include "platform/user/owner_draw.h"
 #include "platform/user/paint.h"
@@ -27,25 +28,17 @@ constexpr int kTextGap = 4;
 // A group box's caption starts this far in from its frame's left end.
 constexpr int kGroupTextIndent = 8;
 
-// Small pictures drawn pixel by pixel: each letter is a colour, '.' is left alone.
-struct Picture {
-    int width;
-    int height;
-    const char* rows[13];
-};
-
-constexpr Picture kCheckMark{
-    7, 7, {"......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#...."}};
+// Each letter is a colour; '#' is the mark's.
+constexpr PixelPicture kCheckMark{
+    {"......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#...."}};
 
 // Outer ring dark grey (S) and white (H), inner ring black (K) and light grey (L), the
 // inside (W) in the window colour.
-constexpr Picture kRadio{12,
-                         12,
-                         {"....SSSS....", "..SSKKKKSS..", ".SKKWWWWKKH.", ".SKWWWWWWLH.",
-                          "SKWWWWWWWWLH", "SKWWWWWWWWLH", "SKWWWWWWWWLH", "SKWWWWWWWWLH",
-                          ".SKWWWWWWLH.", ".SLLWWWWLLH.", "..HHLLLLHH..", "....HHHH...."}};
+constexpr PixelPicture kRadio{{"....SSSS....", "..SSKKKKSS..", ".SKKWWWWKKH.", ".SKWWWWWWLH.",
+                               "SKWWWWWWWWLH", "SKWWWWWWWWLH", "SKWWWWWWWWLH", "SKWWWWWWWWLH",
+                               ".SKWWWWWWLH.", ".SLLWWWWLLH.", "..HHLLLLHH..", "....HHHH...."}};
 
-constexpr Picture kRadioDot{4, 4, {".##.", "####", "####", ".##."}};
+constexpr PixelPicture kRadioDot{{".##.", "####", "####", ".##."}};
 
 int ColorOf(char c, int inside, int mark) {
     switch (c) {
@@ -64,16 +57,10 @@ int ColorOf(char c, int inside, int mark) {
     }
 }
 
-void DrawPicture(HDC dc, const Picture& p, int x, int y, int inside, int mark) {
-    for (int row = 0; row < p.height; ++row) {
-        for (int col = 0; col < p.width; ++col) {
-            char c = p.rows[row][col];
-            if (c != '.') {
-                RECT pixel{x + col, y + row, x + col + 1, y + row + 1};
-                FillRect(dc, &pixel, GetSysColorBrush(ColorOf(c, inside, mark)));
-            }
-        }
-    }
+void DrawPicture(HDC dc, const PixelPicture& p, int x, int y, int inside, int mark) {
+    DrawPixelPicture(dc, p, x, y, [inside, mark](char c) -> std::optional<COLORREF> {
+        return GetSysColor(ColorOf(c, inside, mark));
+    });
 }
 
 // Neither checked nor unchecked: the inside half white, half grey, in a chequer.

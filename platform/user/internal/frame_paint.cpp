@@ -5,6 +5,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/icon.h"
 #include "platform/user/internal/frame_layout.h"
+#include "platform/user/internal/pixel_picture.h"
 #include "platform/user/internal/user_state.h"
 #include "platform/user/internal/window_dc.h"
 #include "platform/user/internal/window_frame.h"
@@ -60,66 +61,38 @@ void PaintClientEdge(HDC dc, RECT r, int edge) {
     }
 }
 
-// Small pictures drawn pixel by pixel: '#' is a pixel of the glyph.
-struct Glyph {
-    int width;
-    int height;
-    const char* rows[12];
-};
-
-constexpr Glyph kCloseGlyph{
-    8, 7, {"##....##", ".##..##.", "..####..", "...##...", "..####..", ".##..##.", "##....##"}};
+constexpr PixelPicture kCloseGlyph{
+    {"##....##", ".##..##.", "..####..", "...##...", "..####..", ".##..##.", "##....##"}};
 // The minimize bar sits at the bottom of its box.
-constexpr Glyph kMinimizeGlyph{
-    6,
-    9,
+constexpr PixelPicture kMinimizeGlyph{
     {"......", "......", "......", "......", "......", "......", "......", "######", "######"}};
-constexpr Glyph kMaximizeGlyph{9,
-                               9,
-                               {"#########", "#########", "#.......#", "#.......#", "#.......#",
-                                "#.......#", "#.......#", "#.......#", "#########"}};
-constexpr Glyph kRestoreGlyph{8,
-                              8,
-                              {"..######", "..######", "..#....#", "######.#", "######.#",
-                               "#....###", "#....#..", "######.."}};
+constexpr PixelPicture kMaximizeGlyph{{"#########", "#########", "#.......#", "#.......#",
+                                       "#.......#", "#.......#", "#.......#", "#.......#",
+                                       "#########"}};
+constexpr PixelPicture kRestoreGlyph{{"..######", "..######", "..#....#", "######.#", "######.#",
+                                      "#....###", "#....#..", "######.."}};
 
-void DrawGlyph(HDC dc, const Glyph& g, int x, int y, int color) {
-    HBRUSH brush = GetSysColorBrush(color);
-    for (int row = 0; row < g.height; ++row) {
-        for (int col = 0; col < g.width; ++col) {
-            if (g.rows[row][col] == '#') {
-                RECT pixel{x + col, y + row, x + col + 1, y + row + 1};
-                FillRect(dc, &pixel, brush);
-            }
-        }
-    }
-}
-
-void PaintBox(HDC dc, const RECT& box, const Glyph& glyph, bool enabled, bool pushed) {
+void PaintBox(HDC dc, const RECT& box, const PixelPicture& glyph, bool enabled, bool pushed) {
     Fill(dc, box, COLOR_3DFACE);
     RECT r = box;
     Ring(dc, r, pushed ? COLOR_3DDKSHADOW : COLOR_3DHILIGHT,
          pushed ? COLOR_3DHILIGHT : COLOR_3DDKSHADOW);
     InflateRect(&r, -1, -1);
     Ring(dc, r, pushed ? COLOR_3DSHADOW : COLOR_3DLIGHT, pushed ? COLOR_3DLIGHT : COLOR_3DSHADOW);
-    int x = box.left + (box.right - box.left - glyph.width) / 2 + (pushed ? 1 : 0);
-    int y = box.top + (box.bottom - box.top - glyph.height) / 2 + (pushed ? 1 : 0);
+    int x = box.left + (box.right - box.left - glyph.Width()) / 2 + (pushed ? 1 : 0);
+    int y = box.top + (box.bottom - box.top - glyph.Height()) / 2 + (pushed ? 1 : 0);
     if (enabled) {
-        DrawGlyph(dc, glyph, x, y, COLOR_BTNTEXT);
+        DrawPixelPicture(dc, glyph, x, y, GetSysColor(COLOR_BTNTEXT));
     } else {
-        // Greyed: an etched picture, white under grey.
-        DrawGlyph(dc, glyph, x + 1, y + 1, COLOR_3DHILIGHT);
-        DrawGlyph(dc, glyph, x, y, COLOR_3DSHADOW);
+        DrawEtchedPixelPicture(dc, glyph, x, y);
     }
 }
 
 // The system-menu icon when the program gives none: a small window with a caption.
-constexpr Glyph kWindowIconFrame{
-    14,
-    12,
-    {"##############", "##############", "##############", "#............#", "#............#",
-     "#............#", "#............#", "#............#", "#............#", "#............#",
-     "#............#", "##############"}};
+constexpr PixelPicture kWindowIconFrame{{"##############", "##############", "##############",
+                                         "#............#", "#............#", "#............#",
+                                         "#............#", "#............#", "#............#",
+                                         "#............#", "#............#", "##############"}};
 
 // The window's own small icon, else its class's; null for none.
 HICON CaptionIcon(const Window* w) {
@@ -141,7 +114,7 @@ void PaintSystemIcon(HDC dc, const Window* w, const RECT& box) {
     int y = box.top + 2;
     RECT inside{x + 1, y + 3, x + 13, y + 11};
     Fill(dc, inside, COLOR_WINDOW);
-    DrawGlyph(dc, kWindowIconFrame, x, y, COLOR_WINDOWFRAME);
+    DrawPixelPicture(dc, kWindowIconFrame, x, y, GetSysColor(COLOR_WINDOWFRAME));
     RECT title{x + 1, y + 1, x + 13, y + 3};
     Fill(dc, title, COLOR_ACTIVECAPTION);
 }
