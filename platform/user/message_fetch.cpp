@@ -1,4 +1,5 @@
 // Taking messages out of the queue: GetMessage, PeekMessage, WaitMessage and the pump.
+#include <memory>
 #include <optional>
 
 #include "platform/display/display_driver.h"
@@ -150,8 +151,8 @@ bool RunIdleHook() {
         explicit Running(bool& f) : flag(f) { flag = true; }
         ~Running() { flag = false; }
     } running(user.inIdleHook);
-    auto hook = user.idleHook;  // the hook may replace itself
-    hook();
+    std::shared_ptr<std::function<void()>> hook = user.idleHook;  // it may replace itself
+    (*hook)();
     return true;
 }
 

@@ -76,7 +76,9 @@ struct UserState {
     DWORD lastMessageTime = 0;
     POINT lastMessagePos{0, 0};
 
-    std::function<void()> idleHook;
+    // Shared with the run in progress, so a hook that replaces or clears itself lives on
+    // until it returns, and one that stays keeps what it changed in itself for the next run.
+    std::shared_ptr<std::function<void()>> idleHook;
     bool inIdleHook = false;
 
     std::unique_ptr<Surface> screen;  // behind GetDC(NULL)

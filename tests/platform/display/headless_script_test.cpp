@@ -1,4 +1,5 @@
-// The headless script: the idle hook inside nested loops, windows by caption, the clipboard.
+// The headless script: the idle hook inside nested loops and across runs, windows by caption,
+// the clipboard.
 #include "platform/display/headless/headless_input.h"
 #include "platform/display/headless/headless_screen.h"
 #include "tests/platform/user/window_test_support.h"
@@ -57,6 +58,64 @@ TEST_F(HeadlessScript, IdleHookThatDoesNothingStillEndsInStalledNotAHang) {
     EXPECT_THROW(GetMessageA(&m, nullptr, 0, 0), headless::Stalled);
     EXPECT_EQ(hookRuns, 1);
     headless::SetIdleHook(nullptr);
+}
+
+// The hook that runs is the one set, not a copy of it: what it changes in itself lasts from
+// one run to the next.
+TEST_F(HeadlessScript, IdleHookKeepsWhatItChangesInItselfBetweenRuns) {
+    HWND w = CreateWindowExA(0, kRecordingClass, "w", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                             nullptr, nullptr);
+    headless::SetIdleHook([w, runs = WPARAM{0}]() mutable { PostMessageA(w, WM_USER, ++runs, 0); });
+    std::vector<WPARAM> seen;
+    MSG m;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(GetMessageA(&m, w, WM_USER, WM_USER));
+        seen.push_back(m.wParam);
+    }
+    EXPECT_EQ(seen, (std::vector<WPARAM>{1, 2, 3}));
+    headless::SetIdleHook(nullptr);
+}
+
+// A hook may replace or clear itself while it runs and still use what it holds until it
+// returns; the next run is the new hook's, or none.
+TEST_F(HeadlessScript, IdleHookMayReplaceOrClearItselfWhileItRuns) {
+    HWND w = CreateWindowExA(0, kRecordingClass, "w", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                             nullptr, nullptr);
+    struct Case {
+        const char* name;
+        bool replace;
+        std::vector<std::string> expected;
+    };
+    const std::string held(48, 'h');  // long enough to live on the heap
+    const Case cases[] = {
+        {"replaces itself", true, {held, "second"}},
+        {"clears itself", false, {held}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> log;
+        headless::SetIdleHook([&log, w, replace = c.replace, own = held] {
+            if (replace) {
+                headless::SetIdleHook([&log, w] {
+                    log.push_back("second");
+                    PostMessageA(w, WM_USER, 0, 0);
+                });
+            } else {
+                headless::SetIdleHook(nullptr);
+            }
+            log.push_back(own);
+            PostMessageA(w, WM_USER, 0, 0);
+        });
+        MSG m;
+        ASSERT_TRUE(GetMessageA(&m, w, WM_USER, WM_USER));
+        if (c.replace) {
+            ASSERT_TRUE(GetMessageA(&m, w, WM_USER, WM_USER));
+        } else {
+            EXPECT_THROW(GetMessageA(&m, w, WM_USER, WM_USER), headless::Stalled);
+        }
+        EXPECT_EQ(log, c.expected);
+        headless::SetIdleHook(nullptr);
+    }
 }
 
 TEST_F(HeadlessScript, TopLevelWindowsAreFoundByCaption) {
