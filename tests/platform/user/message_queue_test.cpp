@@ -28,6 +28,23 @@ protected:
     HWND window_ = nullptr;
 };
 
+// Failures name the messages: known ones by name, others by their number in hex.
+TEST(MessageNames, KnownByNameOthersInHex) {
+    struct Case {
+        UINT message;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {WM_SETTEXT, "WM_SETTEXT"},
+        {0x0235, "0x0235"},
+        {0xC0DE, "0xC0DE"},
+        {0x12345678, "0x12345678"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MessageName(c.message), c.expected);
+    }
+}
+
 TEST_F(MessageQueue, SendCallsTheProcedureAtOnceAndPostWaitsForTheLoop) {
     SetRecordingOverride([](HWND, UINT m, WPARAM w, LPARAM l, LRESULT& r) {
         r = static_cast<LRESULT>(w + l);

@@ -1,6 +1,7 @@
 #include "tests/platform/user/window_test_support.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -86,7 +87,12 @@ std::vector<Received>& MessageLog() {
 
 std::string MessageName(UINT message) {
     auto it = Names().find(message);
-    return it != Names().end() ? it->second : "0x" + std::to_string(message);
+    if (it != Names().end()) {
+        return it->second;
+    }
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%04X", message);  // "0x" and at most 8 digits fit
+    return hex;
 }
 
 std::vector<std::string> MessagesOf(HWND window, const std::vector<UINT>& ignored) {
