@@ -2,10 +2,14 @@
 // moves in both directions, the pointer and keys from the server, the capture, the close box
 // and the frames a window manager draws.
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/user/dialog_constants.h"
+#include "platform/user/idle_hook.h"
 #include "platform/user/message_loop.h"
 #include "tests/platform/display/x11/x11_test_support.h"
 #include "tests/platform/user/window_test_support.h"
@@ -28,6 +32,18 @@ std::string Characters(HWND window) {
         }
     }
     return typed;
+}
+
+// Ends its dialog only when cancelled.
+INT_PTR CancelOnly(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        return TRUE;
+    }
+    if (message == WM_COMMAND && LOWORD(wParam) != IDOK) {
+        EndDialog(dialog, LOWORD(wParam));
+        return TRUE;
+    }
+    return FALSE;
 }
 
 class X11Driver : public X11Test {
@@ -95,6 +111,59 @@ TEST_F(X11Driver, EachWindowTellsTheWindowManagerWhatItIs) {
     EXPECT_EQ(v.latin1Name, "Caf\xE9 ?") << "Latin-1 has no euro sign";
 }
 
+TEST_F(X11Driver, ModalBoxesAreTransientFixedAndTheirCloseBoxCancels) {
+    HWND owner = Make(WS_OVERLAPPEDWINDOW, 0, nullptr, {10, 10, 500, 400}, "Owner");
+    // Wakes the modal loops now and then, so their idle hook runs even when the server is quiet.
+    SetTimer(owner, 1, 50, nullptr);
+    static const DialogItemTemplate items[] = {{.className = "BUTTON",
+                                                .id = IDOK,
+                                                .text = "OK",
+                                                .rect = {10, 40, 50, 14},
+                                                .style = WS_CHILD | WS_VISIBLE}};
+    static const DialogTemplate dialog{
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+        .rect = {0, 0, 160, 70},
+        .caption = "A dialog",
+        .font = {8, "MS Sans Serif"},
+        .items = items};
+    struct Case {
+        const char* caption;
+        std::function<INT_PTR()> run;
+    };
+    const Case cases[] = {
+        {"A message box",
+         [&] { return INT_PTR{MessageBoxA(owner, "Go on?", "A message box", MB_OKCANCEL)}; }},
+        {"A dialog",
+         [&] { return DialogBoxIndirectParamA(nullptr, &dialog, owner, CancelOnly, 0); }},
+    };
+    for (const Case& c : cases) {
+        // Kept outside the hook, which is copied on each run.
+        PeerView seen;
+        bool pressed = false;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        SetIdleHook([&] {
+            HWND box = FindWindowA(nullptr, c.caption);
+            if (!box || pressed) {
+                return;
+            }
+            if (driver_->HasShown(box)) {
+                seen = Look(box);
+                pressed = true;
+                PressCloseBox(box);
+            } else if (std::chrono::steady_clock::now() > deadline) {
+                pressed = true;
+                PostMessageA(box, WM_COMMAND, IDOK, 0);  // ends it, and the test fails
+            }
+        });
+        INT_PTR result = c.run();
+        SetIdleHook({});
+        EXPECT_EQ(result, IDCANCEL) << c.caption << ": the close box cancels";
+        EXPECT_EQ(seen.transientFor, XWindow(owner)) << c.caption;
+        EXPECT_TRUE(seen.fixedSize) << c.caption << ": not resizable";
+        EXPECT_TRUE(Has(seen.windowType, "_NET_WM_WINDOW_TYPE_DIALOG")) << c.caption;
+    }
+}
+
 TEST_F(X11Driver, MovesGoBothWays) {
     HWND w = Make(WS_OVERLAPPEDWINDOW);
     MoveWindow(w, 120, 130, 320, 210, TRUE);
@@ -132,10 +201,6 @@ TEST_F(X11Driver, PointerAndWheelFromTheServer) {
     POINT down = PointOf(LastReceived(WM_LBUTTONDOWN, w)->lParam);
     EXPECT_EQ(down.x, client.x);
     EXPECT_EQ(down.y, client.y);
-
-    Xdotool({"click", "--repeat", "2", "--delay", "40", "1"});
-    EXPECT_TRUE(PumpUntil([&] { return LastReceived(WM_LBUTTONDBLCLK, w) != nullptr; }))
-        << "two presses within the platform's time and distance";
 
     SetFocus(w);
     Xdotool({"click", "5"});

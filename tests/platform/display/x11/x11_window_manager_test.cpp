@@ -1,8 +1,15 @@
 // The window layer under a window manager (openbox): the frame it draws is part of the window
-// rectangle, the X window holds exactly the client area, and its resizes reach the layer.
+// rectangle, the X window holds exactly the client area, its resizes reach the layer, the
+// keyboard focus follows its choice, and an always-on-top window is "above" in its eyes.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/gdi/gdi.h"
 #include "tests/platform/display/x11/x11_test_support.h"
 #include "tests/platform/user/window_test_support.h"
+// Xlib last: its names would shadow the program's.
+#include "platform/display/x11/xlib.h"
 
 namespace {
 
@@ -13,6 +20,19 @@ protected:
         MessageLog().clear();
         RegisterRecordingClass(0,
                                reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_WINDOW + 1)));
+    }
+
+    HWND Show(const char* title, int x) {
+        HWND w = CreateWindowExA(0, kRecordingClass, title, WS_OVERLAPPEDWINDOW, x, 100, 300, 200,
+                                 nullptr, nullptr, nullptr, nullptr);
+        ShowWindow(w, SW_SHOW);
+        EXPECT_TRUE(PumpUntil([&] { return driver_->HasShown(w); })) << title;
+        return w;
+    }
+
+    bool KeptOnTop(HWND w) {
+        std::vector<std::string> state = Look(w).state;
+        return std::find(state.begin(), state.end(), "_NET_WM_STATE_ABOVE") != state.end();
     }
 };
 
@@ -45,6 +65,51 @@ TEST_F(X11WindowManager, ItsFrameIsPartOfTheWindowRectangle) {
         return now.right == 400 && now.bottom == 300;
     })) << "the window manager's resize reaches the layer";
     EXPECT_NE(LastReceived(WM_SIZE, w), nullptr);
+}
+
+TEST_F(X11WindowManager, KeyboardFocusFollowsItsChoice) {
+    HWND first = Show("First", 50);
+    HWND second = Show("Second", 400);
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == second; }));
+    struct Case {
+        const char* name;
+        std::string activate;  // the X window xdotool asks the window manager to activate
+        HWND active;           // what the layer then has active
+    };
+    // Another program's window: the layer's windows all go inactive.
+    auto* peer = static_cast<XDisplay*>(peer_);
+    ::Window other =
+        XCreateSimpleWindow(peer, DefaultRootWindow(peer), 300, 400, 200, 150, 0, 0, 0xFFFFFF);
+    XMapWindow(peer, other);
+    XSync(peer, False);
+    const Case cases[] = {
+        {"the first window", std::to_string(XWindow(first)), first},
+        {"another program's window", std::to_string(other), nullptr},
+        {"the second window", std::to_string(XWindow(second)), second},
+    };
+    for (const Case& c : cases) {
+        Xdotool({"windowactivate", "--sync", c.activate});
+        EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == c.active; })) << c.name;
+        if (c.active) {
+            EXPECT_EQ(GetFocus(), c.active) << c.name;
+        }
+    }
+    XDestroyWindow(peer, other);
+    XSync(peer, False);
+}
+
+TEST_F(X11WindowManager, AlwaysOnTopIsTheAboveState) {
+    HWND w = Show("On top", 100);
+    ASSERT_FALSE(KeptOnTop(w));
+    struct Case {
+        HWND after;
+        bool above;
+    };
+    const Case cases[] = {{HWND_TOPMOST, true}, {HWND_NOTOPMOST, false}, {HWND_TOPMOST, true}};
+    for (const Case& c : cases) {
+        SetWindowPos(w, c.after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        EXPECT_TRUE(PumpUntil([&] { return KeptOnTop(w) == c.above; })) << "above: " << c.above;
+    }
 }
 
 }  // namespace
