@@ -165,15 +165,6 @@ LRESULT SetImage(HWND window, ButtonState& s, WPARAM type, LPARAM image) {
     return previous;
 }
 
-void Paint(HWND window, const ButtonState& s) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
-    if (dc) {
-        PaintButton(window, dc, s);
-    }
-    EndPaint(window, &ps);
-}
-
 void FocusChanged(HWND window, ButtonState& s, bool focused) {
     s.focused = focused;
     if (!focused) {
@@ -207,7 +198,7 @@ LRESULT ButtonWindowMessage(HWND window, ButtonState& s, UINT message, WPARAM wP
             }
             return DefWindowProcA(window, message, wParam, lParam);
         case WM_PAINT:
-            Paint(window, s);
+            PaintControl(window, s, PaintButton);
             return 0;
         case WM_GETDLGCODE:
             return DialogCode(window);

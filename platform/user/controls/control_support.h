@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/user/paint.h"
 #include "platform/user/window_class.h"
 #include "platform/win_types.h"
 
@@ -41,6 +42,16 @@ void DrawControlImage(HDC dc, WPARAM type, LPARAM image, const RECT& area, bool 
 // message that is not one of those.
 std::optional<LRESULT> CommonControlMessage(HWND control, HFONT& font, UINT message, WPARAM wParam,
                                             LPARAM lParam);
+
+// Answers WM_PAINT with paint, which draws all of the control (none of them is erased first).
+template <typename State>
+void PaintControl(HWND control, const State& state, void (*paint)(HWND, HDC, const State&)) {
+    PAINTSTRUCT ps;
+    if (HDC dc = BeginPaint(control, &ps)) {
+        paint(control, dc, state);
+    }
+    EndPaint(control, &ps);
+}
 
 // Registers one of the standard classes: global, double-clicks wanted, the cursor given.
 void RegisterControlClass(LPCSTR name, WNDPROC procedure, LPCSTR cursor);

@@ -69,15 +69,6 @@ void MouseDown(HWND window, EditState& s, POINT at, WPARAM keys, bool doubleClic
     }
 }
 
-void Paint(HWND window, const EditState& s) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
-    if (dc) {
-        PaintEdit(window, dc, s);
-    }
-    EndPaint(window, &ps);
-}
-
 LRESULT CalculateClient(HWND window, WPARAM wParam, LPARAM lParam) {
     LRESULT result = DefWindowProcA(window, WM_NCCALCSIZE, wParam, lParam);
     if (HasSunkenBorder(window)) {
@@ -110,7 +101,7 @@ LRESULT EditWindowMessage(HWND window, EditState& s, UINT message, WPARAM wParam
             return result;
         }
         case WM_PAINT:
-            Paint(window, s);
+            PaintControl(window, s, PaintEdit);
             return 0;
         case WM_SETTEXT:
             SetEditText(window, s, lParam ? reinterpret_cast<LPCSTR>(lParam) : "");

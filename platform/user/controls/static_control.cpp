@@ -43,15 +43,6 @@ LRESULT SetImage(HWND window, StaticState& s, WPARAM type, LPARAM image) {
     return previous;
 }
 
-void Paint(HWND window, const StaticState& s) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
-    if (dc) {
-        PaintStatic(window, dc, s);
-    }
-    EndPaint(window, &ps);
-}
-
 // A picture static's text names its picture, which is no caption: it stays out of the window
 // text.
 LRESULT Created(HWND window, StaticState& s, WPARAM wParam, const CREATESTRUCTA* create) {
@@ -85,7 +76,7 @@ LRESULT StaticWindowMessage(HWND window, StaticState& s, UINT message, WPARAM wP
             NotifyParent(window, STN_DBLCLK);
             return 0;
         case WM_PAINT:
-            Paint(window, s);
+            PaintControl(window, s, PaintStatic);
             return 0;
         case WM_GETDLGCODE:
             return DLGC_STATIC;
