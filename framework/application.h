@@ -50,6 +50,12 @@ public:
     void EnableBWCC(bool on = true);
     bool BWCCEnabled() const { return bwcc_; }
 
+    // An open menu runs a loop of its own, which never passes this application's. The main
+    // window hands the program's hook what it may want of that loop, the menu's start
+    // (WM_INITMENU) and its idle time (WM_ENTERIDLE with MSGF_MENU), which the platform sends
+    // rather than queues. True when the hook handled the message.
+    bool FilterMenuMessage(MSG& message) { return FilterAppMessage(message); }
+
 protected:
     virtual void BuildMainWindow();
     // The program's hook: true means handled, and the message is not dispatched.

@@ -4,8 +4,7 @@
 #include "platform/resources/string_table.h"
 #include "platform/user/menus/menu.h"
 
-DEFINE_RESPONSE_TABLE(TDecoratedFrame, TFrameWindow, EV_MESSAGE(WM_MENUSELECT, EvMenuSelect),
-                      EV_MESSAGE(WM_ENTERIDLE, EvEnterIdle));
+DEFINE_RESPONSE_TABLE(TDecoratedFrame, TFrameWindow, EV_MESSAGE(WM_MENUSELECT, EvMenuSelect));
 
 TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* client,
                                  bool trackMenuSelection, HINSTANCE module)
@@ -77,11 +76,4 @@ bool TDecoratedFrame::PreProcessMsg(MSG& message) {
         bar->UpdateModeIndicators();
     }
     return TFrameWindow::PreProcessMsg(message);
-}
-
-// A menu of the frame, or a modal dialog it owns, runs its own loop, which the application's
-// idle time never reaches; the loop tells its owner when it waits, and that is idle time too.
-void TDecoratedFrame::EvEnterIdle() {
-    IdleAction();
-    DefaultProcessing();
 }

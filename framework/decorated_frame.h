@@ -1,8 +1,8 @@
 // TDecoratedFrame: a frame with decorations (a status bar) below its client. With menu
 // tracking on, the status bar shows the string-table text of the highlighted menu command,
 // and nothing once the menu closes or for a command without text. Its status bar's mode
-// indicators follow the keyboard at once, also while a menu or a modal dialog of the frame
-// runs its own loop.
+// indicators follow a lock key at once (and, through the frame's idle time, also while a menu
+// or a modal dialog of the frame runs its own loop).
 #pragma once
 
 #include <vector>
@@ -32,7 +32,6 @@ protected:
     void Layout() override;
     int DecorationHeight() const override;
     void EvMenuSelect(WPARAM wParam, LPARAM lParam);
-    void EvEnterIdle();
 
 private:
     bool trackMenuSelection_;

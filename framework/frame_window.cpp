@@ -4,12 +4,15 @@
 #include <string>
 
 #include "classlib/xmsg.h"
+#include "framework/application.h"
 #include "framework/command_enabler.h"
 #include "platform/user/menus/accelerator.h"
 #include "platform/user/menus/menu.h"
 
 DEFINE_RESPONSE_TABLE(TFrameWindow, TWindow, EV_MESSAGE(WM_SIZE, EvSize),
-                      EV_MESSAGE(WM_INITMENUPOPUP, EvInitMenuPopup));
+                      EV_MESSAGE(WM_INITMENU, EvInitMenu),
+                      EV_MESSAGE(WM_INITMENUPOPUP, EvInitMenuPopup),
+                      EV_MESSAGE(WM_ENTERIDLE, EvEnterIdle));
 
 TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* client, bool shrinkToClient,
                            HINSTANCE module)
@@ -121,6 +124,37 @@ void TFrameWindow::Layout() {
 
 void TFrameWindow::EvSize() {
     Layout();
+    DefaultProcessing();
+}
+
+bool TFrameWindow::OfferToFilter(UINT message, WPARAM wParam, LPARAM lParam) {
+    TApplication* app = GetApplication();
+    if (!app || !IsMainWindow()) {
+        return false;
+    }
+    DWORD position = GetMessagePos();
+    MSG m{GetHandle(),
+          message,
+          wParam,
+          lParam,
+          GetMessageTime(),
+          POINT{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))}};
+    return app->FilterMenuMessage(m);
+}
+
+void TFrameWindow::EvInitMenu(WPARAM wParam, LPARAM lParam) {
+    if (!OfferToFilter(WM_INITMENU, wParam, lParam)) {
+        DefaultProcessing();
+    }
+}
+
+void TFrameWindow::EvEnterIdle(WPARAM wParam, LPARAM lParam) {
+    if (wParam == MSGF_MENU && OfferToFilter(WM_ENTERIDLE, wParam, lParam)) {
+        return;
+    }
+    // A menu or a modal dialog of the frame runs its own loop, which the application's idle
+    // time never reaches; the loop tells its owner when it waits, and that is idle time too.
+    IdleAction();
     DefaultProcessing();
 }
 

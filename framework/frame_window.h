@@ -1,7 +1,8 @@
 // TFrameWindow: a top-level window around one client window, with a menu bar from a menu
 // resource, an accelerator table, an icon, and optionally sized to fit its client. It runs the
 // command enablers before each popup of its menu opens, and turns its accelerator keys into
-// commands unless their item is then grayed.
+// commands unless their item is then grayed. While its menu or a modal dialog it owns runs a
+// loop of its own, that loop's idle time is the frame's idle time.
 #pragma once
 
 #include "framework/window.h"
@@ -44,10 +45,13 @@ protected:
     virtual int DecorationHeight() const;
 
     void EvSize();
+    void EvInitMenu(WPARAM wParam, LPARAM lParam);
     void EvInitMenuPopup(WPARAM wParam, LPARAM lParam);
+    void EvEnterIdle(WPARAM wParam, LPARAM lParam);
 
 private:
     void LoadMenuBar();
+    bool OfferToFilter(UINT message, WPARAM wParam, LPARAM lParam);
     void ShrinkToClient(SIZE client);
 
     TWindow* client_;

@@ -168,6 +168,32 @@ TEST_F(ElementTransfer, CancelLeavesEveryElementAsSeeded) {
     EXPECT_EQ(form.Elements.Element(102).Text, "") << "added by the set transfer, never read";
 }
 
+TEST_F(ElementTransfer, ControlsThatShareAnIdShareOneElementAndTheLaterOneIsReadLast) {
+    class TTwinForm : public TTDialog {
+    public:
+        TTwinForm() : TTDialog(nullptr, kRecordDialog) {
+            first = new TEdit(this, 110, "", 8, 60, 80, 20, 20);
+            second = new TEdit(this, 110, "", 100, 60, 80, 20, 20);
+        }
+        TEdit* first;
+        TEdit* second;
+    } form;
+    form.Elements.Element(110).Text = "shared";
+    std::string shownFirst, shownSecond;
+    Script({[&] {
+        shownFirst = headless::WindowText(form.first->GetHandle());
+        shownSecond = headless::WindowText(form.second->GetHandle());
+        SetWindowTextA(form.first->GetHandle(), "from the first");
+        SetWindowTextA(form.second->GetHandle(), "from the second");
+        PressOk(Find("Record"));
+    }});
+    EXPECT_EQ(form.Execute(), IDOK);
+    EXPECT_EQ(shownFirst, "shared");
+    EXPECT_EQ(shownSecond, "shared");
+    EXPECT_EQ(form.Elements.Count(), 1u);
+    EXPECT_EQ(form.Elements.Element(110).Text, "from the second");
+}
+
 TEST_F(ElementTransfer, ButtonsAreToldByClassNameWithoutRegardToCase) {
     RegisterResources(kCustomResources);
     RegisterTestClass("borradio", &CheckProc);

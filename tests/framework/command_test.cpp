@@ -45,9 +45,9 @@ public:
     DECLARE_RESPONSE_TABLE(TFrame);
     void CmInner() { ran.push_back("frame inner"); }
     void CmFrame() { ran.push_back("frame"); }
-    void EvInitMenu() {
+    void EvInitMenu(WPARAM wParam, LPARAM lParam) {
         ran.push_back("init menu");
-        DefaultProcessing();
+        TFrameWindow::EvInitMenu(wParam, lParam);
     }
 };
 DEFINE_RESPONSE_TABLE(TFrame, TFrameWindow, EV_COMMAND(kCmInner, CmInner),
@@ -60,6 +60,8 @@ public:
 
     bool aboutAllowed = false;
     std::vector<UINT> queuedCommands;  // WM_COMMAND ids the filter saw
+    std::vector<UINT> menuLoopSeen;    // what of a menu's own loop the filter saw
+    bool chooseOnMenuIdle = false;     // Enter once the menu waits, as context help does
 
     void CmMiddle() { ran.push_back("app middle"); }
     void CmFrame() { ran.push_back("app frame"); }
@@ -89,6 +91,15 @@ protected:
     bool FilterAppMessage(MSG& message) override {
         if (message.message == WM_COMMAND) {
             queuedCommands.push_back(LOWORD(message.wParam));
+        }
+        if (message.message == WM_INITMENU ||
+            (message.message == WM_ENTERIDLE && message.wParam == MSGF_MENU)) {
+            menuLoopSeen.push_back(message.message);
+        }
+        if (message.message == WM_ENTERIDLE && chooseOnMenuIdle) {
+            chooseOnMenuIdle = false;
+            PostMessageA(message.hwnd, WM_KEYDOWN, VK_RETURN, 0);
+            return true;
         }
         return false;
     }
@@ -216,6 +227,22 @@ TEST_F(Commands, AMenuChoiceByMouseArrivesQueued) {
     EXPECT_TRUE(ScriptDone());
     EXPECT_EQ(ran, (std::vector<std::string>{"init menu", "open"}));
     EXPECT_EQ(app.queuedCommands, std::vector<UINT>{kCmOpen});
+}
+
+// An open menu runs its own loop, yet the program's filter hears the menu start and wait, and
+// can act there: choose the highlighted item, as context help does for F1.
+TEST_F(Commands, TheFilterHearsAMenuStartAndWaitAndMayChooseItsItem) {
+    TCommandApp app;
+    app.chooseOnMenuIdle = true;
+    Script({[&] { headless::Key('F', headless::kAlt); },  // File, with Open highlighted
+            [&] { app.frame->PostMessage(WM_CLOSE); }});
+    app.Run();
+    EXPECT_TRUE(ScriptDone());
+    ASSERT_GE(app.menuLoopSeen.size(), 2u);
+    EXPECT_EQ(app.menuLoopSeen[0], static_cast<UINT>(WM_INITMENU));
+    EXPECT_EQ(app.menuLoopSeen[1], static_cast<UINT>(WM_ENTERIDLE));
+    EXPECT_EQ(ran, (std::vector<std::string>{"init menu", "open"}));
+    EXPECT_EQ(app.queuedCommands, std::vector<UINT>{kCmOpen}) << "chosen in the menu: queued";
 }
 
 }  // namespace
