@@ -109,13 +109,21 @@ void ChildProcess::Kill() {
     }
 }
 
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(const std::vector<std::string>& options) {
     int fds[2];
     if (pipe(fds) != 0) {
         throw std::runtime_error("Xvfb: no pipe");
     }
     // Xvfb writes its display number to the descriptor it is given once it accepts clients.
     std::string write = std::to_string(fds[1]);
+    std::vector<std::string> arguments = {"Xvfb",        "-displayfd", write, "-screen", "0",
+                                          "1024x768x24", "-nolisten",  "tcp", "-noreset"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& a : arguments) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
@@ -124,8 +132,7 @@ XvfbServer::XvfbServer() {
         dup2(null, 1);
         dup2(null, 2);
         setpgid(0, 0);
-        execlp("Xvfb", "Xvfb", "-displayfd", write.c_str(), "-screen", "0", "1024x768x24",
-               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        execvp("Xvfb", argv.data());
         _exit(127);
     }
     close(fds[1]);

@@ -37,8 +37,9 @@ private:
 class XvfbServer {
 public:
     // Starts Xvfb (1024 x 768, 24 bits) and waits for it to say its display number. Throws
-    // std::runtime_error when it does not within a few seconds.
-    XvfbServer();
+    // std::runtime_error when it does not within a few seconds. options go on its command line
+    // (e.g. "-extension", "MIT-SHM" for a server without shared memory).
+    explicit XvfbServer(const std::vector<std::string>& options = {});
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;

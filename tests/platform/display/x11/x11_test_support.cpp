@@ -66,7 +66,11 @@ XvfbServer* X11Test::server_ = nullptr;
 bool X11Test::withWindowManager_ = false;
 
 void X11Test::SetUpTestSuite() {
-    server_ = new XvfbServer;
+    StartServer({});
+}
+
+void X11Test::StartServer(const std::vector<std::string>& options) {
+    server_ = new XvfbServer(options);
 }
 
 void X11WithWindowManagerTest::SetUpTestSuite() {

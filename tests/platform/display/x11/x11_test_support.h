@@ -38,6 +38,8 @@ class X11Test : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
+    // The suite's Xvfb, with these options on its command line.
+    static void StartServer(const std::vector<std::string>& options);
     void SetUp() override;
     void TearDown() override;
 
