@@ -75,20 +75,23 @@ TEST_F(X11Driver, EachWindowTellsTheWindowManagerWhatItIs) {
         bool owned;
         bool overrideRedirect;
         bool fixedSize;
+        bool maximizable;  // the window manager offers to maximize it
         bool undecorated;  // Motif decorations 0
         const char* type;
         bool above;
     };
     const Case cases[] = {
-        {"main window", WS_OVERLAPPEDWINDOW, 0, false, false, false, false,
+        {"main window", WS_OVERLAPPEDWINDOW, 0, false, false, false, true, false,
          "_NET_WM_WINDOW_TYPE_NORMAL", false},
+        {"no maximize box", WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX, 0, false, false, false, false,
+         false, "_NET_WM_WINDOW_TYPE_NORMAL", false},
         {"dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, true, false, true,
-         false, "_NET_WM_WINDOW_TYPE_DIALOG", false},
-        {"splash", WS_POPUP | WS_BORDER, 0, false, false, true, true, "_NET_WM_WINDOW_TYPE_SPLASH",
-         false},
+         false, false, "_NET_WM_WINDOW_TYPE_DIALOG", false},
+        {"splash", WS_POPUP | WS_BORDER, 0, false, false, true, false, true,
+         "_NET_WM_WINDOW_TYPE_SPLASH", false},
         {"popup menu", WS_POPUP | WS_BORDER, WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
-         false, true, true, true, "_NET_WM_WINDOW_TYPE_POPUP_MENU", true},
-        {"always on top", WS_OVERLAPPEDWINDOW, WS_EX_TOPMOST, false, false, false, false,
+         false, true, true, false, true, "_NET_WM_WINDOW_TYPE_POPUP_MENU", true},
+        {"always on top", WS_OVERLAPPEDWINDOW, WS_EX_TOPMOST, false, false, false, true, false,
          "_NET_WM_WINDOW_TYPE_NORMAL", true},
     };
     for (const Case& c : cases) {
@@ -97,6 +100,8 @@ TEST_F(X11Driver, EachWindowTellsTheWindowManagerWhatItIs) {
         EXPECT_EQ(v.overrideRedirect, c.overrideRedirect) << c.name;
         EXPECT_EQ(v.fixedSize, c.fixedSize) << c.name;
         EXPECT_EQ(v.motifDecorations == 0, c.undecorated) << c.name;
+        constexpr long kMotifMaximize = 16;  // in the functions the window manager offers
+        EXPECT_EQ((v.motifFunctions & kMotifMaximize) != 0, c.maximizable) << c.name;
         EXPECT_EQ(v.transientFor, c.owned ? XWindow(main) : 0ul) << c.name;
         EXPECT_TRUE(Has(v.windowType, c.type)) << c.name;
         EXPECT_EQ(Has(v.state, "_NET_WM_STATE_ABOVE"), c.above) << c.name;

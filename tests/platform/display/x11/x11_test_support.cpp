@@ -153,10 +153,12 @@ PeerView X11Test::Look(HWND window) {
     }
     Property motif = Read(d, w, "_MOTIF_WM_HINTS");
     if (motif.numbers.size() >= 3) {
+        view.motifFunctions = motif.numbers[1];
         view.motifDecorations = motif.numbers[2];
     }
     view.windowType = AtomNames(d, Read(d, w, "_NET_WM_WINDOW_TYPE"));
     view.state = AtomNames(d, Read(d, w, "_NET_WM_STATE"));
+    view.allowedActions = AtomNames(d, Read(d, w, "_NET_WM_ALLOWED_ACTIONS"));
     Property icon = Read(d, w, "_NET_WM_ICON");
     view.hasIcon = icon.type != None;
     view.icon = icon.numbers;

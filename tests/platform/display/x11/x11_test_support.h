@@ -22,9 +22,11 @@ struct PeerView {
     int minWidth = 0;
     int minHeight = 0;
     unsigned long transientFor = 0;
-    long motifDecorations = -1;  // -1: no Motif hints
+    long motifFunctions = -1;  // -1: no Motif hints
+    long motifDecorations = -1;
     std::vector<std::string> windowType;
     std::vector<std::string> state;
+    std::vector<std::string> allowedActions;  // set by a window manager
     std::string utf8Name;
     std::string latin1Name;
     std::string className;

@@ -22,9 +22,9 @@ protected:
                                reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_WINDOW + 1)));
     }
 
-    HWND Show(const char* title, int x) {
-        HWND w = CreateWindowExA(0, kRecordingClass, title, WS_OVERLAPPEDWINDOW, x, 100, 300, 200,
-                                 nullptr, nullptr, nullptr, nullptr);
+    HWND Show(const char* title, int x, DWORD style = WS_OVERLAPPEDWINDOW, DWORD exStyle = 0) {
+        HWND w = CreateWindowExA(exStyle, kRecordingClass, title, style, x, 100, 300, 200, nullptr,
+                                 nullptr, nullptr, nullptr);
         ShowWindow(w, SW_SHOW);
         EXPECT_TRUE(PumpUntil([&] { return driver_->HasShown(w); })) << title;
         return w;
@@ -109,6 +109,35 @@ TEST_F(X11WindowManager, AlwaysOnTopIsTheAboveState) {
     for (const Case& c : cases) {
         SetWindowPos(w, c.after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         EXPECT_TRUE(PumpUntil([&] { return KeptOnTop(w) == c.above; })) << "above: " << c.above;
+    }
+}
+
+// A dialog keeps its size: no sizing and no maximizing from the window manager. (Openbox reads
+// no Motif functions, so a sizable window without a maximize box can still be maximized here.)
+TEST_F(X11WindowManager, ItOffersWhatTheStyleAllows) {
+    struct Case {
+        const char* name;
+        DWORD style;
+        DWORD exStyle;
+        bool resize;
+        bool maximize;
+    };
+    const Case cases[] = {
+        {"a main window", WS_OVERLAPPEDWINDOW, 0, true, true},
+        {"a dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, false, false},
+    };
+    auto offers = [](const PeerView& v, const char* action) {
+        return std::find(v.allowedActions.begin(), v.allowedActions.end(), action) !=
+               v.allowedActions.end();
+    };
+    for (const Case& c : cases) {
+        HWND w = Show(c.name, 100, c.style, c.exStyle);
+        ASSERT_TRUE(PumpUntil([&] { return !Look(w).allowedActions.empty(); })) << c.name;
+        PeerView v = Look(w);
+        EXPECT_EQ(offers(v, "_NET_WM_ACTION_RESIZE"), c.resize) << c.name;
+        EXPECT_EQ(offers(v, "_NET_WM_ACTION_MAXIMIZE_HORZ"), c.maximize) << c.name;
+        EXPECT_TRUE(offers(v, "_NET_WM_ACTION_CLOSE")) << c.name;
+        DestroyWindow(w);
     }
 }
 
