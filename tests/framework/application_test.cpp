@@ -2,12 +2,15 @@
 // close query over the main window's children, main-window messages offered to the
 // application, and failures thrown as xmsg.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "classlib/xmsg.h"
 #include "framework/application.h"
 #include "framework/control.h"
+#include "framework/controls.h"
+#include "framework/dialog.h"
 #include "framework/frame_window.h"
 #include "platform/display/headless/headless_input.h"
 #include "platform/display/headless/headless_screen.h"
@@ -166,6 +169,51 @@ TEST_F(Application, FailuresThatCannotBeReturnedAreThrownAsXmsg) {
         ADD_FAILURE() << "ran without a main window";
     } catch (const xmsg& e) {
         EXPECT_EQ(e.why(), "The application has no main window");
+    }
+}
+
+// What the program's entry function will show: each failure says what was missing.
+TEST_F(Application, AMissingResourceIsThrownWithItsKindAndId) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"menu",
+         [] {
+             TFrameWindow frame(nullptr, "No menu");
+             frame.SetMenuDescr(TMenuDescr(999));
+             frame.Create();
+         },
+         "Menu resource 999 is missing"},
+        {"accelerators",
+         [] {
+             TFrameWindow frame(nullptr, "No keys");
+             frame.Attr.AccelTable = 998;
+             frame.Create();
+         },
+         "Accelerator table 998 is missing"},
+        {"dialog", [] { TDialog(nullptr, 997).Execute(); },
+         "Could not create dialog 997 (missing resource or unknown control class)"},
+        {"dialog item",
+         [] {
+             TDialog dialog(nullptr, kRecordDialog);
+             new TEdit(&dialog, 555, 10);
+             dialog.Create();
+         },
+         "Dialog item 555 is missing"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.make();
+            ADD_FAILURE() << c.what << ": nothing thrown";
+        } catch (const xmsg& e) {
+            EXPECT_EQ(e.why(), c.text) << c.what;
+        }
+        EXPECT_EQ(headless::FindTopLevel("No menu"), nullptr) << c.what << ": no window left";
+        EXPECT_EQ(headless::FindTopLevel("No keys"), nullptr) << c.what;
+        EXPECT_EQ(headless::FindTopLevel("Record"), nullptr) << c.what;
     }
 }
 

@@ -2,13 +2,16 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <functional>
+#include <vector>
 
 #include "dialogs/ttdialog.h"
+#include "framework/application.h"
 #include "framework/controls.h"
 #include "framework/dc.h"
 #include "framework/decorated_frame.h"
 #include "framework/status_bar.h"
+#include "platform/display/headless/headless_input.h"
 #include "platform/display/headless/headless_platform.h"
 #include "platform/display/headless/headless_screen.h"
 #include "platform/resources/accelerator_table.h"
@@ -18,6 +21,7 @@
 #include "platform/resources/string_table.h"
 #include "platform/user/idle_hook.h"
 #include "platform/user/menus/menu.h"
+#include "tools/gallery/gallery_window.h"
 
 namespace {
 
@@ -143,11 +147,11 @@ protected:
         SetBkMode(dc, TRANSPARENT);
         TFont font("MS Sans Serif", -11);
         dc.SelectObject(font);
-        char text[160];
-        std::snprintf(
-            text, sizeof text,
-            "Host: %s\nPort: %s\nNotification: %s\n\nMove over the menu to see its hints.",
-            g_record.host, g_record.port, g_record.notify ? "on" : "off");
+        char text[192];
+        std::snprintf(text, sizeof text,
+                      "Host: %s\nPort: %s\nNotification: %s\n\nMove over the menu to see its "
+                      "hints; Esc closes this window.",
+                      g_record.host, g_record.port, g_record.notify ? "on" : "off");
         DrawTextA(dc, text, -1, &r, DT_LEFT | DT_NOPREFIX);
         dc.RestoreObjects();
     }
@@ -186,26 +190,44 @@ private:
 DEFINE_RESPONSE_TABLE(TDemoFrame, TDecoratedFrame, EV_COMMAND(kCmRecord, CmRecord),
                       EV_COMMAND(kCmElements, CmElements), EV_COMMAND(kCmClose, CmClose));
 
-std::unique_ptr<TDemoFrame> g_frame;
+// The demo frame is the main window of an application of its own, whose loop runs nested in
+// the gallery's while the frame is open. Its keys so meet the framework's filtering, the
+// frame's accelerators among them (Esc closes it), as they do in the program.
+class TDemoApp : public TApplication {
+public:
+    TDemoApp() : TApplication("Framework Demo") {}
+    TDemoFrame* Frame() const { return static_cast<TDemoFrame*>(GetMainWindow()); }
 
-void OpenFrame() {
-    if (g_frame && g_frame->GetHandle()) {
-        SetActiveWindow(g_frame->GetHandle());
+protected:
+    void BuildMainWindow() override { SetMainWindow(new TDemoFrame()); }
+    // The gallery's own modeless dialogs keep their keys while this loop runs.
+    bool FilterAppMessage(MSG& message) override { return IsGalleryDialogMessage(&message); }
+};
+
+TDemoApp* g_demo = nullptr;  // while its loop runs
+
+void RunDemoFrame() {
+    if (g_demo) {
+        SetActiveWindow(g_demo->Frame()->GetHandle());
         return;
     }
-    g_frame = std::make_unique<TDemoFrame>();
-    g_frame->Create();
-    g_frame->Show(SW_SHOWNORMAL);
+    TDemoApp app;
+    g_demo = &app;
+    int code = app.Run();
+    g_demo = nullptr;
+    // The loop ends at the first quit. With the frame still open it was not the frame's own
+    // but the gallery's (its window closed, or it was told to end), whose loop must see it too;
+    // the frame goes with the application.
+    if (app.Frame()->GetHandle()) {
+        PostQuitMessage(code);
+    }
 }
 
 LRESULT PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        g_frame.reset();  // the demo frame goes with the gallery, while the layer still runs
-    }
     if (message == WM_COMMAND) {
         switch (LOWORD(wParam)) {
             case kCmFrame:
-                OpenFrame();
+                RunDemoFrame();
                 return 0;
             case kCmRecord:
                 TRecordDemo(nullptr).Execute();
@@ -251,29 +273,71 @@ void MakeFrameworkPage(HWND parent, const RECT& area, HINSTANCE instance) {
     }
 }
 
+// The demo frame is pictured from inside its own loop, as a person would see it: with a menu
+// hint, narrow with a long hint, with each dialog open; then Esc closes it, as its accelerator
+// says. False when a picture is missing or Esc did not close the frame.
 bool WriteFrameworkScreenshots(const std::string& directory) {
     bool written = true;
     auto shoot = [&](const char* caption, const char* name) {
         HWND w = headless::FindTopLevel(caption);
-        written = written && w && headless::ScreenshotWindow(w, directory + "/" + name);
+        written = w && headless::ScreenshotWindow(w, directory + "/" + name) && written;
     };
-    OpenFrame();
-    HMENU demo = GetSubMenu(g_frame->GetMenu(), 0);
-    SendMessageA(g_frame->GetHandle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(demo), 0);
-    SendMessageA(g_frame->GetHandle(), WM_MENUSELECT, MAKEWPARAM(kCmRecord, MF_HILITE),
-                 reinterpret_cast<LPARAM>(demo));
-    headless::RunFor(100);
-    shoot("Framework Demo", "framework_frame.png");
-    for (UINT command : {kCmRecord, kCmElements}) {
-        const char* caption = command == kCmRecord ? "Record Transfer" : "Element Transfer";
-        const char* file = command == kCmRecord ? "framework_record.png" : "framework_elements.png";
-        SetIdleHook([&] {
-            SetIdleHook({});
-            shoot(caption, file);
-            PostMessageA(headless::FindTopLevel(caption), WM_COMMAND, IDCANCEL, 0);
-        });
-        SendMessageA(g_frame->GetHandle(), WM_COMMAND, command, 0);
+    auto frame = [] { return g_demo->Frame()->GetHandle(); };
+    auto hint = [&](WORD command) {
+        HMENU demo = GetSubMenu(g_demo->Frame()->GetMenu(), 0);
+        SendMessageA(frame(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(demo), 0);
+        SendMessageA(frame(), WM_MENUSELECT, MAKEWPARAM(command, MF_HILITE),
+                     reinterpret_cast<LPARAM>(demo));
+    };
+    RECT wide{};
+    bool escPressed = false;
+    bool escFailed = false;
+    // One step each time a loop runs dry, also inside the dialogs' own loops.
+    const std::vector<std::function<void()>> steps = {
+        [&] { hint(kCmRecord); },
+        [&] {
+            shoot("Framework Demo", "framework_frame.png");
+            GetWindowRect(frame(), &wide);
+            SetWindowPos(frame(), nullptr, 0, 0, 300, wide.bottom - wide.top,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            hint(kCmElements);
+        },
+        [&] {
+            shoot("Framework Demo", "framework_frame_narrow.png");
+            SendMessageA(frame(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+            SetWindowPos(frame(), nullptr, 0, 0, wide.right - wide.left, wide.bottom - wide.top,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            PostMessageA(frame(), WM_COMMAND, kCmRecord, 0);
+        },
+        [&] {
+            shoot("Record Transfer", "framework_record.png");
+            PostMessageA(headless::FindTopLevel("Record Transfer"), WM_COMMAND, IDCANCEL, 0);
+        },
+        [&] { PostMessageA(frame(), WM_COMMAND, kCmElements, 0); },
+        [&] {
+            shoot("Element Transfer", "framework_elements.png");
+            PostMessageA(headless::FindTopLevel("Element Transfer"), WM_COMMAND, IDCANCEL, 0);
+        },
+        [&] {
+            headless::Key(VK_ESCAPE);
+            escPressed = true;
+        },
+        [&] {
+            escFailed = true;  // still open: close it the other way, so the loop ends
+            PostMessageA(frame(), WM_CLOSE, 0, 0);
+        },
+    };
+    size_t next = 0;
+    SetIdleHook([&] {
+        if (g_demo && next < steps.size()) {
+            steps[next++]();
+            PostMessageA(nullptr, WM_NULL, 0, 0);  // the loop comes round for the next step
+        }
+    });
+    RunDemoFrame();
+    SetIdleHook({});
+    if (escFailed) {
+        std::fprintf(stderr, "gallery: Esc did not close the framework's demo frame\n");
     }
-    g_frame.reset();
-    return written;
+    return written && escPressed && !escFailed;
 }
