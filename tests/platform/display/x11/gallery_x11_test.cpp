@@ -212,7 +212,7 @@ TEST_F(Gallery, ClicksTypingAndAPasteReachTheRealControlsThenSigtermEndsNormally
     Xdotool({"key", "ctrl+v"});
     EXPECT_EQ(clip.Wait(kTimeLimitMs), 0) << "the gallery never asked for the clipboard";
     ClickAt(Places().button);
-    Xdotool({"click", "--delay", "100", "1"});  // a second press, not a double-click
+    Xdotool({"click", "1"});  // quick enough to be a double-click: a button counts it as a press
     ClickAt(Places().checkBox);
     std::string ended = EndWith(SIGTERM);
     const char* expected[] = {"ended normally\n", "edit: Hello, X and caf\xE9\n", "presses: 2\n",
