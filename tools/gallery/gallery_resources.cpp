@@ -18,8 +18,9 @@ constexpr std::uint32_t kPaper = 0xFFFFFFFF;
 constexpr std::uint32_t kNewMail = 0xFFD02020;
 
 // The envelope with its flap, on a 32-unit square; u and v are the pixel's centre in those
-// units. The red dot in the top-right corner is drawn only when newMail is set.
-std::uint32_t EnvelopeAt(float u, float v, bool newMail) {
+// units, and pixel how many units one pixel spans, so that its lines stay a pixel wide at every
+// size. The red dot in the top-right corner is drawn only when newMail is set.
+std::uint32_t EnvelopeAt(float u, float v, float pixel, bool newMail) {
     if (newMail) {
         float du = u - 25.0f;
         float dv = v - 8.0f;
@@ -32,10 +33,10 @@ std::uint32_t EnvelopeAt(float u, float v, bool newMail) {
     if (u < kLeft || u > kRight || v < kTop || v > kBottom) {
         return kTransparent;
     }
-    bool edge = u < kLeft + 1.0f || u > kRight - 1.0f || v < kTop + 1.0f || v > kBottom - 1.0f;
+    bool edge = u < kLeft + pixel || u > kRight - pixel || v < kTop + pixel || v > kBottom - pixel;
     // The flap's two sides run from the top corners to the middle.
     float flapV = kTop + (14.0f - std::abs(u - 16.0f)) * 0.65f;
-    bool flap = std::abs(v - flapV) < 0.8f;
+    bool flap = std::abs(v - flapV) < 0.7f * pixel;
     return edge || flap ? kOutline : kPaper;
 }
 
@@ -64,7 +65,7 @@ std::vector<BYTE> IconImageBytes(int size) {
     float scale = 32.0f / static_cast<float>(size);
     auto at = [&](int x, int y) {
         return EnvelopeAt((static_cast<float>(x) + 0.5f) * scale,
-                          (static_cast<float>(y) + 0.5f) * scale, true);
+                          (static_cast<float>(y) + 0.5f) * scale, scale, true);
     };
     for (int y = size - 1; y >= 0; --y) {
         for (int x = 0; x < size; ++x) {
@@ -117,7 +118,7 @@ std::vector<BYTE> IconFile() {
 // pushed in, the envelope a pixel down and right, with the new-mail dot.
 // The size of the button in the dialog, 28 by 21 dialog units in its 8-point font.
 constexpr int kFaceWidth = 42;
-constexpr int kFaceHeight = 34;
+constexpr int kFaceHeight = 32;
 
 std::vector<std::uint32_t> ButtonFace(bool pressed) {
     constexpr std::uint32_t kFace = 0xC0C0C0, kLight = 0xFFFFFF, kShadow = 0x808080,
@@ -142,11 +143,11 @@ std::vector<std::uint32_t> ButtonFace(bool pressed) {
             if (pressed) {
                 c = lit ? kDark : (x == 1 || y == 1) ? kShadow : outer ? kLight : kFace;
             } else {
-                c = outer ? kDark : inner ? kShadow : lit ? kLight : kFace;
+                c = outer ? kDark : lit ? kLight : inner ? kShadow : kFace;
             }
             float u = static_cast<float>(x - 5 - shift) + 0.5f;
             float v = static_cast<float>(y - 1 - shift) + 0.5f;
-            std::uint32_t envelope = EnvelopeAt(u, v, pressed);
+            std::uint32_t envelope = EnvelopeAt(u, v, 1.0f, pressed);
             if (envelope != kTransparent && x > 2 && y > 2 && x < kFaceWidth - 3 &&
                 y < kFaceHeight - 3) {
                 c = envelope & 0xFFFFFF;
