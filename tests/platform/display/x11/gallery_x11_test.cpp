@@ -33,7 +33,6 @@
 namespace {
 
 constexpr int kTimeLimitMs = 10000;
-constexpr int kViewOwnerDrawListPosition = 3;  // on the View menu
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path);
@@ -94,7 +93,14 @@ GalleryPlaces MeasureGallery() {
     headless::RunFor(100);
     SetIdleHook({});
     EXPECT_TRUE(opened) << "the View menu did not open";
-    RECT item = view.items[kViewOwnerDrawListPosition];
+    HMENU viewMenu = GetSubMenu(GetMenu(gallery), kViewMenuPosition);
+    size_t position = 0;
+    while (position < view.items.size() &&
+           GetMenuItemID(viewMenu, static_cast<int>(position)) != kCmShowOwnerDrawList) {
+        ++position;
+    }
+    EXPECT_LT(position, view.items.size()) << "no Owner-Drawn List item on the View menu";
+    RECT item = position < view.items.size() ? view.items[position] : RECT{};
     OffsetRect(&item, popup.left, popup.top);
     p.ownerDrawItem = inWindow(Centre(item));
 
