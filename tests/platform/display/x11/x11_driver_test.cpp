@@ -13,6 +13,8 @@
 #include "platform/user/message_loop.h"
 #include "tests/platform/display/x11/x11_test_support.h"
 #include "tests/platform/user/window_test_support.h"
+// Xlib last: its names would shadow the program's.
+#include "platform/display/x11/xlib.h"
 
 namespace {
 
@@ -214,7 +216,7 @@ TEST_F(X11Driver, PointerAndWheelFromTheServer) {
         << "toward the user";
 }
 
-TEST_F(X11Driver, KeysTypeCharactersAndLockKeysFollowTheKeyboard) {
+TEST_F(X11Driver, KeysTypeCharacters) {
     HWND w = Make(WS_OVERLAPPEDWINDOW);
     SetFocus(w);
     struct Case {
@@ -234,10 +236,42 @@ TEST_F(X11Driver, KeysTypeCharactersAndLockKeysFollowTheKeyboard) {
         Settle(50);
         EXPECT_EQ(Characters(w), c.typed) << c.xdotool.back();
     }
-    Xdotool({"key", "Caps_Lock"});
-    EXPECT_TRUE(PumpUntil([] { return (GetKeyState(VK_CAPITAL) & 1) != 0; }));
-    Xdotool({"key", "Caps_Lock"});
-    EXPECT_TRUE(PumpUntil([] { return (GetKeyState(VK_CAPITAL) & 1) == 0; }));
+}
+
+TEST_F(X11Driver, LockKeysFollowTheServerAlsoWhenToggledElsewhere) {
+    HWND w = Make(WS_OVERLAPPEDWINDOW, 0, nullptr, {100, 100, 400, 300});
+    auto* peer = static_cast<XDisplay*>(peer_);
+    struct Case {
+        const char* key;
+        int virtualKey;
+        // This server's keyboard has no key that lights Scroll Lock: another program (a
+        // keyboard tool) lights it.
+        bool byLight;
+    };
+    const Case cases[] = {{"Caps_Lock", VK_CAPITAL, false},
+                          {"Num_Lock", VK_NUMLOCK, false},
+                          {"Scroll Lock", VK_SCROLL, true}};
+    int x = 150;
+    for (const Case& c : cases) {
+        for (bool on : {true, false}) {
+            if (c.byLight) {
+                XkbSetNamedIndicator(peer, XInternAtom(peer, c.key, False), True, on, False,
+                                     nullptr);
+                XSync(peer, False);
+            } else {
+                // Toggled while no window has the keyboard: the program sees no key of it.
+                XSetInputFocus(peer, None, RevertToNone, CurrentTime);
+                XSync(peer, False);
+                Xdotool({"key", c.key});
+            }
+            // The next pointer motion carries the server's state.
+            x += 10;
+            Xdotool({"mousemove", std::to_string(x), "200"});
+            EXPECT_TRUE(PumpUntil([&] { return ((GetKeyState(c.virtualKey) & 1) != 0) == on; }))
+                << c.key << (on ? " on" : " off");
+        }
+    }
+    DestroyWindow(w);
 }
 
 TEST_F(X11Driver, TheCaptureTakesThePointerEverywhere) {
