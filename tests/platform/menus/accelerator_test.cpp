@@ -173,7 +173,6 @@ protected:
     static constexpr WORD kNoItem = 555;
     static constexpr WORD kNoItemF10 = 556;
     static constexpr WPARAM kInEdit = MAKELPARAM(1, FALSE);  // Add Mailbox's popup
-    static constexpr WPARAM kInFile = MAKELPARAM(0, FALSE);
     static constexpr WPARAM kInHelp = MAKELPARAM(2, FALSE);
     static constexpr WPARAM kWindowMenu = MAKELPARAM(0, TRUE);
     HACCEL table_ = nullptr;
