@@ -43,28 +43,60 @@ std::vector<Case> Cases() {
 
 class X11Clipboard : public X11Test {
 protected:
-    // Another client that owns the clipboard now, once the layer has heard it lost it.
-    bool AnotherOwnsTheClipboard() {
-        auto* d = static_cast<XDisplay*>(peer_);
-        ::Window owner = XGetSelectionOwner(d, XInternAtom(d, "CLIPBOARD", False));
-        return owner != None && owner != ownOwner_;
+    XDisplay* Peer() { return static_cast<XDisplay*>(peer_); }
+    Atom Named(const char* selection) { return XInternAtom(Peer(), selection, False); }
+
+    // What xclip reads of the selection (CLIPBOARD, PRIMARY) as that type, asking while the
+    // layer's loop answers.
+    std::string ReadWithXclip(const std::string& selection, const std::string& target) {
+        std::string file = dir_.File("out.txt");
+        ChildProcess reader;
+        EXPECT_TRUE(reader.Start(
+            "/usr/bin/sh",
+            {"sh", "-c", "xclip -o -selection " + selection + " -target " + target + " > " + file},
+            {"DISPLAY=" + server_->Name()}));
+        EXPECT_TRUE(PumpUntil([&] { return !reader.Running(); }, kTransferLimitMs));
+        return ReadFileBytes(file);
+    }
+
+    // What the layer pastes while xclip offers bytes in that selection, as that type only.
+    std::string PasteFromXclip(const std::string& bytes, const std::string& selection,
+                               const std::string& target) {
+        // The layer owns both selections first, so the test sees when xclip has taken one.
+        Display().SetClipboardText("before");
+        Atom wanted = Named(selection == "primary" ? "PRIMARY" : "CLIPBOARD");
+        ::Window own = XGetSelectionOwner(Peer(), wanted);
+        if (selection == "primary") {
+            // The clipboard comes first in a paste: it is left without an owner.
+            XSetSelectionOwner(Peer(), Named("CLIPBOARD"), None, CurrentTime);
+            XSync(Peer(), False);
+        }
+        std::string file = dir_.File("in.txt");
+        WriteFileBytes(file, bytes);
+        ChildProcess writer;
+        EXPECT_TRUE(writer.Start(
+            "/usr/bin/xclip",
+            {"xclip", "-quiet", "-i", "-selection", selection, "-target", target, file},
+            {"DISPLAY=" + server_->Name()}));
+        EXPECT_TRUE(PumpUntil(
+            [&] {
+                ::Window owner = XGetSelectionOwner(Peer(), wanted);
+                return owner != None && owner != own;
+            },
+            kTransferLimitMs));
+        Settle(50);  // the layer reads that it lost the selection
+        std::string pasted = Display().ClipboardText();
+        writer.Stop(SIGTERM, 2000);
+        return pasted;
     }
 
     TempDir dir_;
-    ::Window ownOwner_ = None;
 };
 
 TEST_F(X11Clipboard, CopiedTextReachesAnotherProgram) {
     for (const Case& c : Cases()) {
         Display().SetClipboardText(c.program);
-        std::string file = dir_.File("out.txt");
-        ChildProcess reader;
-        // xclip asks while the layer's loop answers.
-        ASSERT_TRUE(reader.Start("/usr/bin/sh",
-                                 {"sh", "-c", "xclip -o -selection clipboard > " + file},
-                                 {"DISPLAY=" + server_->Name()}));
-        EXPECT_TRUE(PumpUntil([&] { return !reader.Running(); }, kTransferLimitMs)) << c.name;
-        std::string got = ReadFileBytes(file);
+        std::string got = ReadWithXclip("clipboard", "UTF8_STRING");
         EXPECT_EQ(got.size(), c.x.size()) << c.name;
         EXPECT_TRUE(got == c.x) << c.name << ": the bytes differ";
     }
@@ -72,24 +104,32 @@ TEST_F(X11Clipboard, CopiedTextReachesAnotherProgram) {
 
 TEST_F(X11Clipboard, TextCopiedInAnotherProgramPastes) {
     for (const Case& c : Cases()) {
-        // The layer owns the clipboard first, so the test sees when xclip has taken it over.
-        Display().SetClipboardText("before");
-        auto* d = static_cast<XDisplay*>(peer_);
-        ownOwner_ = XGetSelectionOwner(d, XInternAtom(d, "CLIPBOARD", False));
-        std::string file = dir_.File("in.txt");
-        WriteFileBytes(file, c.x);
-        ChildProcess writer;
-        ASSERT_TRUE(
-            writer.Start("/usr/bin/xclip",
-                         {"xclip", "-quiet", "-loops", "1", "-i", "-selection", "clipboard", file},
-                         {"DISPLAY=" + server_->Name()}));
-        ASSERT_TRUE(PumpUntil([&] { return AnotherOwnsTheClipboard(); }, kTransferLimitMs))
-            << c.name;
-        Settle(50);  // the layer reads that it lost the clipboard
-        std::string pasted = Display().ClipboardText();
+        std::string pasted = PasteFromXclip(c.x, "clipboard", "UTF8_STRING");
         EXPECT_EQ(pasted.size(), c.program.size()) << c.name;
         EXPECT_TRUE(pasted == c.program) << c.name << ": the bytes differ";
-        writer.Stop(SIGTERM, 2000);
+    }
+}
+
+TEST_F(X11Clipboard, BothSelectionsAsUtf8AndLatin1) {
+    const std::string program = "caf\xE9\r\nbar";
+    struct Way {
+        const char* selection;
+        const char* target;
+        std::string x;  // the bytes of that type
+    };
+    const Way ways[] = {
+        {"clipboard", "UTF8_STRING", "caf\xC3\xA9\nbar"},
+        {"clipboard", "STRING", "caf\xE9\nbar"},
+        {"primary", "UTF8_STRING", "caf\xC3\xA9\nbar"},
+        {"primary", "STRING", "caf\xE9\nbar"},
+    };
+    for (const Way& w : ways) {
+        Display().SetClipboardText(program);
+        EXPECT_EQ(ReadWithXclip(w.selection, w.target), w.x)
+            << "copied, read as " << w.selection << " " << w.target;
+        // An owner that offers only this type.
+        EXPECT_EQ(PasteFromXclip(w.x, w.selection, w.target), program)
+            << "pasted from " << w.selection << " " << w.target;
     }
 }
 
