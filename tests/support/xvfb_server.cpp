@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -124,8 +125,14 @@ XvfbServer::XvfbServer(const std::vector<std::string>& options) {
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
+    pid_t parent = getpid();
     pid_t pid = fork();
     if (pid == 0) {
+        // A test that crashes never gets to end its server: the server ends with it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) {
+            _exit(127);
+        }
         close(fds[0]);
         int null = open("/dev/null", O_RDWR);
         dup2(null, 0);
