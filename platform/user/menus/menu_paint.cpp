@@ -3,6 +3,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/resources/menu_template.h"
 #include "platform/user/draw_edge.h"
+#include "platform/user/internal/pixel_picture.h"
 #include "platform/user/menus/menu_object.h"
 #include "platform/user/rect_functions.h"
 
@@ -12,28 +13,14 @@ void Fill(HDC dc, const RECT& r, int color) {
     FillRect(dc, &r, GetSysColorBrush(color));
 }
 
-// Small pictures: '#' is a pixel of the picture.
-struct Picture {
-    int width;
-    int height;
-    const char* rows[7];
-};
-
-constexpr Picture kCheckMark{
-    7, 7, {"......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#...."}};
-constexpr Picture kSubmenuArrow{4, 7, {"#...", "##..", "###.", "####", "###.", "##..", "#..."}};
+constexpr PixelPicture kCheckMark{
+    {"......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#...."}};
+constexpr PixelPicture kSubmenuArrow{{"#...", "##..", "###.", "####", "###.", "##..", "#..."}};
 
 // Centred in the box.
-void DrawPicture(HDC dc, const Picture& p, const RECT& box, COLORREF color) {
-    int x = box.left + (box.right - box.left - p.width) / 2;
-    int y = box.top + (box.bottom - box.top - p.height) / 2;
-    for (int row = 0; row < p.height; ++row) {
-        for (int col = 0; col < p.width; ++col) {
-            if (p.rows[row][col] == '#') {
-                SetPixelV(dc, x + col, y + row, color);
-            }
-        }
-    }
+void DrawPicture(HDC dc, const PixelPicture& p, const RECT& box, COLORREF color) {
+    DrawPixelPicture(dc, p, box.left + (box.right - box.left - p.Width()) / 2,
+                     box.top + (box.bottom - box.top - p.Height()) / 2, color);
 }
 
 // How an item's text and marks are coloured.
@@ -101,7 +88,7 @@ void PaintPopupItem(HDC dc, const MenuItem& item, const RECT& r, bool highlighte
         DrawLabel(dc, parts.shortcut, text, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX,
                   ink);
     }
-    auto mark = [&](const Picture& picture, RECT box) {
+    auto mark = [&](const PixelPicture& picture, RECT box) {
         WithInk(ink, [&](COLORREF color, int offset) {
             RECT b = box;
             OffsetRect(&b, offset, offset);
