@@ -65,15 +65,23 @@ HICON LoadIconA(HINSTANCE, LPCSTR name) {
     return reinterpret_cast<HICON>(handle);
 }
 
-BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT, HBRUSH, UINT) {
+const CursorImage* IconPicture(HICON icon, int size) {
     auto it = User().cursors.find(reinterpret_cast<std::uintptr_t>(icon));
-    if (it == User().cursors.end() || !it->second.image || !dc) {
-        return FALSE;
+    if (it == User().cursors.end() || !it->second.image) {
+        return nullptr;
     }
     const CursorRecord& record = it->second;
-    int wanted = width > 0 ? width : record.image->width;
-    const CursorImage& picture =
-        (record.small && wanted <= record.small->width) ? *record.small : *record.image;
+    int wanted = size > 0 ? size : record.image->width;
+    return (record.small && wanted <= record.small->width) ? record.small.get()
+                                                           : record.image.get();
+}
+
+BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT, HBRUSH, UINT) {
+    const CursorImage* found = dc ? IconPicture(icon, width) : nullptr;
+    if (!found) {
+        return FALSE;
+    }
+    const CursorImage& picture = *found;
     width = width > 0 ? width : picture.width;
     height = height > 0 ? height : picture.height;
     for (int row = 0; row < height; ++row) {

@@ -2,6 +2,7 @@
 // window shows in its caption.
 #pragma once
 
+#include "platform/display/cursor_shape.h"
 #include "platform/win_types.h"
 
 // WM_SETICON and WM_GETICON: which of a window's two icons.
@@ -19,6 +20,9 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name);
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step,
                 HBRUSH background, UINT flags);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
+// The icon's picture that DrawIconEx scales to that size (0: the large one): its straight-alpha
+// pixels, for a display that shows the icon itself (a window manager's icon). Null for no icon.
+const CursorImage* IconPicture(HICON icon, int size);
 BOOL DestroyIcon(HICON icon);
 
 #define LoadIcon LoadIconA

@@ -1,14 +1,12 @@
 #include "platform/display/x11/x11_window_hints.h"
 
 #include <unistd.h>
-#include <initializer_list>
-
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/display/x11/code_page.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/surface_dc.h"
 #include "platform/user/icon.h"
 #include "platform/user/user.h"
 
@@ -84,32 +82,23 @@ void SetWindowType(Connection& x, ::Window window, const WindowTraits& t) {
                     reinterpret_cast<unsigned char*>(&type), 1);
 }
 
-// The icon's picture at one size, with its transparency: drawn once on black and once on
-// white, a pixel's alpha is how little the background shows through.
+// The icon's picture at one size, scaled as DrawIconEx scales it: EWMH wants straight-alpha
+// ARGB, which is what the layer keeps, so the pixels go over as they are.
 void AppendIconPicture(std::vector<long>& data, HICON icon, int size) {
-    Surface onBlack;
-    Surface onWhite;
-    for (auto [surface, background] : {std::pair{&onBlack, 0x000000u}, {&onWhite, 0xFFFFFFu}}) {
-        surface->Resize(size, size);
-        std::fill(surface->pixels.begin(), surface->pixels.end(), background);
-        HDC dc = CreateSurfaceDC(surface, POINT{0, 0}, {RECT{0, 0, size, size}});
-        DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-        DeleteSurfaceDC(dc);
-    }
+    const CursorImage* picture = IconPicture(icon, size);
     data.push_back(size);
     data.push_back(size);
-    for (size_t i = 0; i < onBlack.pixels.size(); ++i) {
-        std::uint32_t black = onBlack.pixels[i];
-        std::uint32_t white = onWhite.pixels[i];
-        std::uint32_t alpha = 255 - ((white >> 8 & 0xFF) - (black >> 8 & 0xFF));
-        std::uint32_t argb = alpha << 24;
-        if (alpha > 0) {
-            for (int shift : {16, 8, 0}) {
-                argb |= std::min<std::uint32_t>((black >> shift & 0xFF) * 255 / alpha, 255)
-                        << shift;
+    for (int row = 0; row < size; ++row) {
+        for (int col = 0; col < size; ++col) {
+            std::uint32_t argb = 0;
+            if (picture && picture->width > 0 && picture->height > 0) {
+                int sourceRow = row * picture->height / size;
+                int sourceCol = col * picture->width / size;
+                argb = picture->pixels[static_cast<size_t>(sourceRow) * picture->width +
+                                       static_cast<size_t>(sourceCol)];
             }
+            data.push_back(static_cast<long>(argb));
         }
-        data.push_back(static_cast<long>(argb));
     }
 }
 

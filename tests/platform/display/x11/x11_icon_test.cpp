@@ -18,13 +18,16 @@ constexpr WORD kIconId = 1201;
 
 // Each picture of the icon has three coloured quadrants and a transparent one (bottom right),
 // in colours of its own, so the 16-pixel picture shows as the icon's own and not as the
-// 32-pixel one scaled down.
+// 32-pixel one scaled down. The large one has 32 bits a pixel and a half-transparent bottom
+// left, whose colour must reach the window manager as it is, not mixed with a background.
 struct Picture {
     int size;
+    int bits;                                     // 24 with an AND mask, or 32 with alpha
     std::uint32_t topLeft, topRight, bottomLeft;  // 0xRRGGBB
+    std::uint32_t bottomLeftAlpha;
 };
-constexpr Picture kPictures[] = {{32, 0xFF0000, 0x00FF00, 0x0000FF},
-                                 {16, 0xFFFF00, 0x00FFFF, 0xFF00FF}};
+constexpr Picture kPictures[] = {{32, 32, 0xFF0000, 0x00FF00, 0x3060A0, 0x80},
+                                 {16, 24, 0xFFFF00, 0x00FFFF, 0xFF00FF, 0xFF}};
 
 bool Transparent(const Picture& p, int x, int y) {
     return x >= p.size / 2 && y >= p.size / 2;
@@ -36,13 +39,20 @@ std::uint32_t ColourAt(const Picture& p, int x, int y) {
     return top ? (left ? p.topLeft : p.topRight) : p.bottomLeft;
 }
 
+std::uint32_t AlphaAt(const Picture& p, int x, int y) {
+    if (Transparent(p, x, y)) {
+        return 0;
+    }
+    return (y >= p.size / 2) ? p.bottomLeftAlpha : 0xFF;
+}
+
 void PutLe(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
         out.push_back(static_cast<unsigned char>(value >> (8 * i)));
     }
 }
 
-// The pictures as one .ico file: 24 bits a pixel with an AND mask.
+// The pictures as one .ico file, each with an AND mask.
 std::vector<unsigned char> IconFile() {
     std::vector<std::vector<unsigned char>> images;
     for (const Picture& p : kPictures) {
@@ -51,13 +61,17 @@ std::vector<unsigned char> IconFile() {
         PutLe(image, static_cast<std::uint32_t>(p.size), 4);
         PutLe(image, static_cast<std::uint32_t>(p.size * 2), 4);  // the colours and the mask
         PutLe(image, 1, 2);
-        PutLe(image, 24, 2);
+        PutLe(image, static_cast<std::uint32_t>(p.bits), 2);
         for (int i = 0; i < 6; ++i) {
             PutLe(image, 0, 4);
         }
-        for (int y = p.size - 1; y >= 0; --y) {  // bottom row first, blue green red
+        for (int y = p.size - 1; y >= 0; --y) {  // bottom row first, blue green red (alpha)
             for (int x = 0; x < p.size; ++x) {
-                PutLe(image, ColourAt(p, x, y), 3);
+                if (p.bits == 32) {
+                    PutLe(image, AlphaAt(p, x, y) << 24 | ColourAt(p, x, y), 4);
+                } else {
+                    PutLe(image, ColourAt(p, x, y), 3);
+                }
             }
         }
         for (int y = p.size - 1; y >= 0; --y) {  // mask rows of 32 bits: 1 is transparent
@@ -81,7 +95,7 @@ std::vector<unsigned char> IconFile() {
         f.push_back(static_cast<unsigned char>(kPictures[i].size));
         PutLe(f, 0, 2);  // colours, reserved
         PutLe(f, 1, 2);  // planes
-        PutLe(f, 24, 2);
+        PutLe(f, static_cast<std::uint32_t>(kPictures[i].bits), 2);
         PutLe(f, static_cast<std::uint32_t>(images[i].size()), 4);
         PutLe(f, offset, 4);
         offset += static_cast<std::uint32_t>(images[i].size());
@@ -120,7 +134,8 @@ std::string FirstDifference(const Picture& p, const std::vector<std::uint32_t>& 
     for (int y = 0; y < p.size; ++y) {
         for (int x = 0; x < p.size; ++x) {
             std::uint32_t got = argb[static_cast<size_t>(y * p.size + x)];
-            std::uint32_t expected = Transparent(p, x, y) ? 0 : 0xFF000000u | ColourAt(p, x, y);
+            std::uint32_t expected =
+                Transparent(p, x, y) ? 0 : AlphaAt(p, x, y) << 24 | ColourAt(p, x, y);
             if (Transparent(p, x, y) ? (got >> 24) != 0 : got != expected) {
                 char text[80];
                 std::snprintf(text, sizeof text, "at %d,%d: %08X, not %08X", x, y, got, expected);
