@@ -81,6 +81,42 @@ protected:
 };
 DEFINE_RESPONSE_TABLE(TTestApp, TApplication, EV_WM_TIMER(EvTimer));
 
+// A tick of the main window's timer that comes while a modal dialog of the frame runs reaches
+// the application, whose handler may show a system-modal box owned by the main window.
+constexpr UINT kRunDialog = WM_USER + 8;
+
+class TDialogFrame : public TFrameWindow {
+public:
+    TDialogFrame() : TFrameWindow(nullptr, "Main", nullptr) {}
+    DECLARE_RESPONSE_TABLE(TDialogFrame);
+
+    void EvRunDialog() {
+        TDialog(this, kRecordDialog).Execute();
+        PostMessage(WM_CLOSE);
+    }
+};
+DEFINE_RESPONSE_TABLE(TDialogFrame, TFrameWindow, EV_MESSAGE(kRunDialog, EvRunDialog));
+
+class TMailApp : public TApplication {
+public:
+    TMailApp() : TApplication("Mail App") {}
+    DECLARE_RESPONSE_TABLE(TMailApp);
+
+    int ticks = 0;
+    int boxAnswer = 0;
+
+    void EvTimer(UINT id) {
+        GetMainWindow()->KillTimer(id);
+        ++ticks;
+        boxAnswer = MessageBox(GetMainWindow()->GetHandle(), "You Have New Mail!", "New Mail",
+                               MB_OK | MB_SYSTEMMODAL);
+    }
+
+protected:
+    void BuildMainWindow() override { SetMainWindow(new TDialogFrame); }
+};
+DEFINE_RESPONSE_TABLE(TMailApp, TApplication, EV_WM_TIMER(EvTimer));
+
 class Application : public FrameworkTest {};
 
 TEST_F(Application, RunBuildsShowsLoopsAndReturnsWhenTheMainWindowIsGone) {
@@ -248,6 +284,44 @@ TEST_F(Application, ItsMessageBoxIsOwnedAndAnswersWithTheButtonPressed) {
     EXPECT_EQ(shownText, "Delete this entry?");
     EXPECT_TRUE(ownerDisabled);
     EXPECT_TRUE(IsWindowEnabled(owner.GetHandle()));
+}
+
+TEST_F(Application, ATickUnderAModalDialogShowsASystemModalBoxAndTheDialogStaysModal) {
+    TMailApp app;
+    bool started = false;
+    bool answered = false;
+    bool escaped = false;
+    bool boxTopmost = false;
+    bool dialogUnderBox = false;
+    bool mainEnabledAfterBox = true;
+    headless::SetIdleHook([&] {
+        HWND main = app.GetMainWindow() ? app.GetMainWindow()->GetHandle() : nullptr;
+        if (!started && main) {
+            started = true;
+            app.GetMainWindow()->SetTimer(1, 1000);
+            app.GetMainWindow()->PostMessage(kRunDialog);
+            return;
+        }
+        if (HWND box = headless::FindTopLevel("New Mail"); box && !answered) {
+            answered = true;
+            boxTopmost = (GetWindowLongA(box, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+            dialogUnderBox = headless::FindTopLevel("Record") != nullptr;
+            headless::Key(VK_RETURN);
+            return;
+        }
+        if (answered && !escaped && headless::FindTopLevel("Record")) {
+            escaped = true;
+            mainEnabledAfterBox = IsWindowEnabled(main) != FALSE;
+            headless::Key(VK_ESCAPE);
+        }
+    });
+    app.Run();
+    EXPECT_EQ(app.ticks, 1);
+    EXPECT_EQ(app.boxAnswer, IDOK);
+    EXPECT_TRUE(boxTopmost);
+    EXPECT_TRUE(dialogUnderBox) << "the box came inside the dialog's loop";
+    EXPECT_TRUE(escaped);
+    EXPECT_FALSE(mainEnabledAfterBox) << "the box must not re-enable what the dialog disabled";
 }
 
 }  // namespace
