@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/display/x11/code_page.h"
-#include "platform/gdi/gdi.h"
 #include "platform/user/icon.h"
 #include "platform/user/user.h"
 
